@@ -1,0 +1,122 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
+         width >= 16 && height >= 16 && width <= 16384 && height <= 16384;
+}
+
+using Setter = std::function<std::string(Options&, const std::string&)>;
+
+std::string NeedPositive(bool ok, const std::string& option, const std::string& value) {
+  return ok ? "" : option + " needs a positive number, not '" + value + "'";
+}
+
+const std::map<std::string, Setter>& ValueOptions() {
+  static const std::map<std::string, Setter> options = {
+      {"--seed",
+       [](Options& o, const std::string& v) {
+         return ParseNumber(v, o.seed) ? "" : "--seed needs a whole number, not '" + v + "'";
+       }},
+      {"--seconds",
+       [](Options& o, const std::string& v) {
+         double s = 0;
+         bool ok = ParseNumber(v, s) && s > 0 && s < 1e7;
+         if (ok) o.seconds = s;
+         return NeedPositive(ok, "--seconds", v);
+       }},
+      {"--frames",
+       [](Options& o, const std::string& v) {
+         long n = 0;
+         bool ok = ParseNumber(v, n) && n > 0;
+         if (ok) o.frames = n;
+         return NeedPositive(ok, "--frames", v);
+       }},
+      {"--taps", [](Options& o, const std::string& v) { return (o.tapsFile = v, ""); }},
+      {"--record", [](Options& o, const std::string& v) { return (o.recordFile = v, ""); }},
+      {"--screenshot", [](Options& o, const std::string& v) { return (o.screenshotFile = v, ""); }},
+      {"--data-dir", [](Options& o, const std::string& v) { return (o.dataDir = v, ""); }},
+      {"--size",
+       [](Options& o, const std::string& v) {
+         return ParseSize(v, o.width, o.height) ? "" : "--size needs WIDTHxHEIGHT, not '" + v + "'";
+       }},
+  };
+  return options;
+}
+
+const std::map<std::string, bool Options::*>& FlagOptions() {
+  static const std::map<std::string, bool Options::*> flags = {
+      {"--headless", &Options::headless}, {"--autoplay", &Options::autoplay},
+      {"--mute", &Options::mute},         {"--offline", &Options::offline},
+      {"--help", &Options::help},         {"-h", &Options::help},
+  };
+  return flags;
+}
+
+}  // namespace
+
+ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::optional<std::string> inline_value;
+    if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+      inline_value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    }
+    if (auto flag = FlagOptions().find(arg); flag != FlagOptions().end()) {
+      if (inline_value) return {std::nullopt, arg + " takes no value"};
+      options.*(flag->second) = true;
+      continue;
+    }
+    auto setter = ValueOptions().find(arg);
+    if (setter == ValueOptions().end()) return {std::nullopt, "unknown option '" + arg + "'"};
+    if (!inline_value && i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
+    std::string value = inline_value ? *inline_value : args[++i];
+    if (std::string error = setter->second(options, value); !error.empty()) {
+      return {std::nullopt, error};
+    }
+  }
+  if (options.seconds && options.frames) {
+    return {std::nullopt, "--seconds and --frames cannot be used together"};
+  }
+  if (!options.headless && !options.screenshotFile.empty()) {
+    return {std::nullopt, "--screenshot needs --headless"};
+  }
+  return {options, ""};
+}
+
+std::string CommandLine::Usage() {
+  return "usage: quibbo [options]\n"
+         "  (no options)       open a window and play\n"
+         "  --headless         run without a display\n"
+         "  --autoplay         a bot presses play and taps\n"
+         "  --seed N           seed of the random generator (default 1)\n"
+         "  --seconds S        headless: stop after S seconds of play\n"
+         "  --frames N         headless: stop after N frames\n"
+         "  --taps FILE        replay the taps recorded in FILE\n"
+         "  --record FILE      record the seed and taps to FILE\n"
+         "  --screenshot FILE  headless: write the last frame as a PNG\n"
+         "  --size WxH         headless picture size (default 960x640)\n"
+         "  --data-dir DIR     where saved progress and screenshots live\n"
+         "  --mute             no sound\n"
+         "  --offline          game services sign-in fails\n"
+         "  --help             this text\n";
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// The command line of `quibbo`: parsed into options, or an error sentence plus the usage.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool autoplay = false;
+  bool mute = false;
+  bool offline = false;
+  bool help = false;
+  std::uint64_t seed = 1;
+  std::optional<double> seconds;
+  std::optional<long> frames;
+  std::string tapsFile;
+  std::string recordFile;
+  std::string screenshotFile;
+  std::string dataDir;
+  int width = 960;
+  int height = 640;
+};
+
+struct ParseResult {
+  std::optional<Options> options;
+  std::string error;
+};
+
+class CommandLine {
+ public:
+  static ParseResult Parse(const std::vector<std::string>& args);
+  static std::string Usage();
+};
+
+}  // namespace app

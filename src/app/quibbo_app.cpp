@@ -1,0 +1,77 @@
+#include "app/quibbo_app.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/headless_driver.h"
+#include "app/tap_list.h"
+#include "app/window_driver.h"
+#include "game/scene/game_scene.h"
+
+namespace app {
+
+namespace {
+int UsageError(const std::string& error) {
+  std::cerr << "quibbo: " << error << "\n\n" << CommandLine::Usage();
+  return 2;
+}
+
+engine::RuntimeOptions RuntimeOptionsFor(const Options& options) {
+  engine::RuntimeOptions runtime;
+  runtime.headless = options.headless;
+  runtime.seed = options.seed;
+  return runtime;
+}
+}  // namespace
+
+int QuibboApp::Main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return Run(args);
+}
+
+int QuibboApp::Run(const std::vector<std::string>& args) {
+  ParseResult parsed = CommandLine::Parse(args);
+  if (!parsed.options) return UsageError(parsed.error);
+  const Options& options = *parsed.options;
+  if (options.help) {
+    std::cout << CommandLine::Usage();
+    return 0;
+  }
+  return options.headless ? RunHeadless(options) : RunWindow(options);
+}
+
+int QuibboApp::RunHeadless(const Options& options) {
+  std::set<long> taps;
+  if (!options.tapsFile.empty()) {
+    TapListResult loaded = TapList::Load(options.tapsFile);
+    if (!loaded.frames) return UsageError(loaded.error);
+    taps = *loaded.frames;
+  }
+  engine::Runtime runtime(RuntimeOptionsFor(options));
+  runtime.scene().SetBuilder(&game::GameScene::Build);
+  runtime.scene().Load();
+  HeadlessDriver driver(runtime, options);
+  driver.SetTapFrames(std::move(taps));
+  RunSummary summary;
+  summary.Add("seed", static_cast<std::int64_t>(options.seed));
+  long frames = driver.Run(summary);
+  summary.Add("frames", static_cast<std::int64_t>(frames));
+  std::cout << summary.ToJson() << std::endl;
+  return 0;
+}
+
+int QuibboApp::RunWindow(const Options& options) {
+  WindowDriver window;
+  if (!window.Open(options)) {
+    std::cerr << "quibbo: cannot open a window: " << window.error()
+              << "\nRun 'quibbo --headless --autoplay' to play without a display.\n";
+    return 1;
+  }
+  engine::Runtime runtime(RuntimeOptionsFor(options));
+  runtime.scene().SetBuilder(&game::GameScene::Build);
+  runtime.scene().Load();
+  window.Run(runtime);
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// The one-line JSON summary a headless run prints: run facts plus frame-time percentiles.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+class RunSummary {
+ public:
+  void Add(std::string key, std::int64_t value);
+  void Add(std::string key, double value);
+  void AddFrameTime(double milliseconds) { frame_ms_.push_back(milliseconds); }
+  // Frame-time percentiles and peak memory are appended after the run facts.
+  std::string ToJson() const;
+
+ private:
+  double Percentile(double p) const;
+  std::vector<std::pair<std::string, std::string>> fields_;
+  std::vector<double> frame_ms_;
+};
+
+}  // namespace app

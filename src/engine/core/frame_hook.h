@@ -1,0 +1,18 @@
+#pragma once
+// The frame loop's calls into the subsystems that sit beside the components (physics, tweens,
+// drawing, audio). Each subsystem registers one hook with the scene.
+
+namespace engine {
+
+class FrameHook {
+ public:
+  virtual ~FrameHook() = default;
+  // After every component's physics step: advance the simulation, then deliver its contacts.
+  virtual void OnPhysicsStep(float /*fixedDelta*/) {}
+  virtual void OnTweens(float /*deltaTime*/) {}
+  virtual void OnDraw() {}
+  // Last in the frame, after destruction and any scene load; real time.
+  virtual void OnFrameEnd(float /*realDelta*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(scene), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  for (auto& c : components_) c->OnLayerChanged();
+}
+
+void GameObject::SetActive(bool active) {
+  if (active == active_self_) return;
+  active_self_ = active;
+  RefreshActivity();
+}
+
+void GameObject::OnHierarchyChanged() {
+  RefreshActivity();
+  for (auto& c : components_) c->OnHierarchyChanged();
+}
+
+void GameObject::RefreshActivity() {
+  Transform* parent = transform_.parent();
+  bool now = active_self_ && (!parent || parent->gameObject().active_in_hierarchy_);
+  if (now != active_in_hierarchy_) {
+    active_in_hierarchy_ = now;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      Component& c = *components_[i];
+      if (!c.created_ || destroyed_) continue;
+      if (now && c.enabled_ && !c.enable_notified_) {
+        c.enable_notified_ = true;
+        c.OnEnable();
+        scene_.OnComponentEnabled(c);
+      } else if (!now && c.enable_notified_) {
+        c.enable_notified_ = false;
+        c.OnDisable();
+      }
+    }
+  }
+  auto children = transform_.children();
+  for (Transform* child : children) child->gameObject().RefreshActivity();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component& ref = *component;
+  ref.owner_ = this;
+  components_.push_back(std::move(component));
+  scene_.OnComponentAttached(ref);
+}
+
+bool GameObject::SendMessage(std::string_view name) {
+  bool answered = false;
+  for (std::size_t i = 0; i < components_.size(); ++i) answered |= components_[i]->OnMessage(name);
+  return answered;
+}
+
+}  // namespace engine

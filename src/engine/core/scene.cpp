@@ -1,0 +1,259 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// The live scene, set by the scene itself; not a resettable class-level value, since tests reset
+// those while their scene lives.
+Scene* current_scene = nullptr;
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+}  // namespace
+
+// While a scope is open, new objects wait; the outermost scope's end runs their creation steps,
+// so a whole scene or template tree exists before any of its components is created.
+class Scene::BuildScope {
+ public:
+  explicit BuildScope(Scene& scene) : scene_(scene) { ++scene_.build_depth_; }
+  ~BuildScope() {
+    if (--scene_.build_depth_ > 0) return;
+    std::vector<GameObject*> built;
+    built.swap(scene_.under_construction_);
+    for (GameObject* object : built) {
+      if (!object->destroyed_) scene_.RunCreation(*object);
+    }
+  }
+
+ private:
+  Scene& scene_;
+};
+
+Scene::Scene() {
+  current_scene = this;
+}
+
+Scene::~Scene() {
+  DestroyAll();
+  if (current_scene == this) current_scene = nullptr;
+}
+
+void Scene::DestroyAll() {
+  for (auto& o : objects_) MarkDestroyed(*o);
+  RemoveDestroyed();
+}
+
+Scene* Scene::Current() {
+  return current_scene;
+}
+
+void Scene::Load() {
+  BuildScene();
+}
+
+void Scene::BuildScene() {
+  ++load_count_;
+  if (!builder_) return;
+  BuildScope scope(*this);
+  builder_(*this);
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *object;
+  objects_.push_back(std::move(object));
+  if (parent) ref.transform().SetParent(&parent->transform(), false);
+  if (build_depth_ > 0) {
+    under_construction_.push_back(&ref);
+  } else {
+    RunCreation(ref);
+  }
+  return ref;
+}
+
+GameObject& Scene::Instantiate(const Template& recipe, GameObject* parent) {
+  BuildScope scope(*this);
+  GameObject& root = CreateObject(recipe.name + " (Clone)", parent);
+  root.template_ = &recipe;
+  recipe.build(root);
+  return root;
+}
+
+GameObject& Scene::Instantiate(const Template& recipe, Vec3 position, GameObject* parent) {
+  BuildScope scope(*this);
+  GameObject& root = Instantiate(recipe, parent);
+  root.transform().setPosition(position);
+  return root;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
+  BuildScope scope(*this);
+  GameObject& copy = CreateObject(original.name() + " (Clone)", parent);
+  copy.template_ = original.template_;
+  if (copy.template_) copy.template_->build(copy);
+  copy.transform().setPosition(original.transform().position());
+  copy.transform().setRotation(original.transform().rotation());
+  return copy;
+}
+
+void Scene::RunCreation(GameObject& object) {
+  object.created_ = true;
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.created_) continue;
+    c.created_ = true;
+    c.OnCreate();
+    if (!object.destroyed_ && c.isActiveAndEnabled() && !c.enable_notified_) {
+      c.enable_notified_ = true;
+      c.OnEnable();
+      pending_start_.push_back(&c);
+    }
+  }
+}
+
+void Scene::OnComponentAttached(Component& component) {
+  components_.push_back(&component);
+  if (component.owner_->created_) RunCreation(*component.owner_);
+}
+
+void Scene::OnComponentEnabled(Component& component) {
+  if (!component.started_) pending_start_.push_back(&component);
+}
+
+void Scene::Destroy(GameObject& object) {
+  if (object.destroyed_) return;
+  MarkDestroyed(object);
+}
+
+void Scene::MarkDestroyed(GameObject& object) {
+  object.destroyed_ = true;
+  any_destroyed_ = true;
+  for (Transform* child : object.transform().children()) MarkDestroyed(child->gameObject());
+}
+
+void Scene::MarkPersistent(GameObject& object) {
+  object.transform().SetParent(nullptr);
+  std::function<void(GameObject&)> mark = [&mark](GameObject& o) {
+    o.persistent_ = true;
+    for (Transform* child : o.transform().children()) mark(child->gameObject());
+  };
+  mark(object);
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  for (auto& o : objects_) {
+    if (!o->destroyed_ && o->active_in_hierarchy_ && o->name_ == name) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  for (auto& o : objects_) {
+    if (!o->destroyed_ && o->active_in_hierarchy_ && o->tag_ == tag) return o.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  for (auto& o : objects_) {
+    if (!o->destroyed_ && o->active_in_hierarchy_ && o->tag_ == tag) found.push_back(o.get());
+  }
+  return found;
+}
+
+void Scene::RunPendingStarts() {
+  for (std::size_t i = 0; i < pending_start_.size(); ++i) {
+    Component* c = pending_start_[i];
+    if (c->started_ || c->owner_->destroyed_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->OnStart();
+  }
+  pending_start_.clear();
+}
+
+template <class Step>
+void Scene::ForEachLiveComponent(Step step) {
+  std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (!c->started_ || c->owner_->destroyed_ || !c->isActiveAndEnabled()) continue;
+    step(*c);
+  }
+}
+
+void Scene::RunPhysicsSteps() {
+  int steps = clock_.TakeDuePhysicsSteps(kMaxPhysicsStepsPerFrame);
+  for (int i = 0; i < steps; ++i) {
+    ForEachLiveComponent([](Component& c) { c.OnPhysics(); });
+    for (FrameHook* hook : hooks_) hook->OnPhysicsStep(GameClock::kFixedDelta);
+    RunPendingStarts();
+  }
+}
+
+void Scene::RunFrame(float realDelta) {
+  clock_.BeginFrame(realDelta);
+  RunPendingStarts();
+  RunPhysicsSteps();
+  RunPendingStarts();
+  ForEachLiveComponent([](Component& c) { c.OnFrame(); });
+  scheduler_.Advance(clock_.time());
+  for (FrameHook* hook : hooks_) hook->OnTweens(clock_.deltaTime());
+  ForEachLiveComponent([](Component& c) { c.OnAfterFrame(); });
+  for (FrameHook* hook : hooks_) hook->OnDraw();
+  RemoveDestroyed();
+  if (reload_requested_) {
+    reload_requested_ = false;
+    PerformReload();
+  }
+  for (FrameHook* hook : hooks_) hook->OnFrameEnd(realDelta);
+}
+
+void Scene::Remove(GameObject& object) {
+  for (auto& c : object.components_) {
+    if (c->enable_notified_) {
+      c->enable_notified_ = false;
+      c->OnDisable();
+    }
+  }
+  for (auto& c : object.components_) {
+    if (c->created_) c->OnDestroy();
+  }
+  scheduler_.DropObject(object);
+  *object.alive_ = false;
+}
+
+void Scene::RemoveDestroyed() {
+  // Destruction steps may destroy further objects: repeat until nothing is left marked.
+  while (any_destroyed_) {
+    any_destroyed_ = false;
+    std::vector<GameObject*> doomed;
+    for (auto& o : objects_) {
+      if (o->destroyed_ && *o->alive_) doomed.push_back(o.get());
+    }
+    for (GameObject* o : doomed) Remove(*o);
+    for (GameObject* o : doomed) {
+      Transform* parent = o->transform().parent();
+      if (parent && !parent->gameObject().destroyed_) o->transform().SetParent(nullptr, false);
+    }
+    std::erase_if(pending_start_, [](Component* c) { return c->owner_->destroyed_; });
+    std::erase_if(components_, [](Component* c) { return c->owner_->destroyed_; });
+    std::erase_if(under_construction_, [](GameObject* o) { return o->destroyed_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  }
+}
+
+void Scene::PerformReload() {
+  for (auto& o : objects_) {
+    if (!o->persistent_) MarkDestroyed(*o);
+  }
+  RemoveDestroyed();
+  BuildScene();
+  std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c->created_ && !c->owner_->destroyed_) c->OnSceneReloaded();
+  }
+}
+
+}  // namespace engine

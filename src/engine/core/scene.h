@@ -1,0 +1,138 @@
+#pragma once
+// The one game scene: owns every object, builds and reloads it, runs the frame loop, and holds the
+// clock, input, random generator, scheduler, templates, layers and the subsystems' services.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/frame_hook.h"
+#include "engine/core/game_clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/layer_table.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/template_library.h"
+
+namespace engine {
+
+class Scene {
+ public:
+  Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  // The scene the game runs in; the instance lookups of the game's managers search it.
+  static Scene* Current();
+
+  GameClock& clock() { return clock_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Scheduler& scheduler() { return scheduler_; }
+  TemplateLibrary& templates() { return templates_; }
+  LayerTable& layers() { return layers_; }
+
+  // The recipe that builds the scene's objects; Load runs it the first time, reloads again.
+  void SetBuilder(std::function<void(Scene&)> builder) { builder_ = std::move(builder); }
+  void Load();
+  // Reloads at the end of this frame: every object but the persistent ones is destroyed.
+  void RequestReload() { reload_requested_ = true; }
+  int loadCount() const { return load_count_; }
+  // Removes every object at once, persistent ones too (shutdown, before the subsystems go).
+  void DestroyAll();
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  GameObject& Instantiate(const Template& recipe, GameObject* parent = nullptr);
+  GameObject& Instantiate(const Template& recipe, Vec3 position, GameObject* parent = nullptr);
+  // A fresh copy built from the original's template (or an empty object when it has none).
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  void Destroy(GameObject& object);
+  void MarkPersistent(GameObject& object);
+
+  // Lookups skip objects marked for destruction.
+  GameObject* Find(std::string_view name) const;  // active objects only
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto& o : objects_) {
+      if (o->destroyed_ || (!includeInactive && !o->active_in_hierarchy_)) continue;
+      if (auto* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (auto& o : objects_) {
+      if (o->destroyed_ || (!includeInactive && !o->active_in_hierarchy_)) continue;
+      for (auto* t : o->GetComponents<T>()) found.push_back(t);
+    }
+    return found;
+  }
+  std::size_t objectCount() const { return objects_.size(); }
+  std::size_t componentCount() const { return components_.size(); }
+
+  // One frame, in the loop's fixed order; the driver fed this frame's input beforehand.
+  void RunFrame(float realDelta);
+
+  void AddHook(FrameHook& hook) { hooks_.push_back(&hook); }
+  void RemoveHook(FrameHook& hook) { std::erase(hooks_, &hook); }
+  template <class T>
+  void AddService(T& service) {
+    services_.emplace_back(std::type_index(typeid(T)), &service);
+  }
+  template <class T>
+  T* TryService() const {
+    for (auto& [type, ptr] : services_) {
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(ptr);
+    }
+    return nullptr;
+  }
+  template <class T>
+  T& Service() const {
+    return *TryService<T>();
+  }
+
+  // Called by GameObject and Component.
+  void OnComponentAttached(Component& component);
+  void OnComponentEnabled(Component& component);
+
+ private:
+  class BuildScope;
+  void RunCreation(GameObject& object);
+  void RunPendingStarts();
+  void RunPhysicsSteps();
+  template <class Step>
+  void ForEachLiveComponent(Step step);
+  void MarkDestroyed(GameObject& object);
+  void RemoveDestroyed();
+  void Remove(GameObject& object);
+  void PerformReload();
+  void BuildScene();
+
+  GameClock clock_;
+  Input input_;
+  Random random_;
+  Scheduler scheduler_;
+  TemplateLibrary templates_;
+  LayerTable layers_;
+  std::function<void(Scene&)> builder_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> pending_start_;
+  std::vector<GameObject*> under_construction_;
+  int build_depth_ = 0;
+  bool any_destroyed_ = false;
+  bool reload_requested_ = false;
+  int load_count_ = 0;
+  std::vector<FrameHook*> hooks_;
+  std::vector<std::pair<std::type_index, void*>> services_;
+};
+
+}  // namespace engine

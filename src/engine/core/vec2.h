@@ -1,0 +1,39 @@
+#pragma once
+// 2-D vector of 32-bit floats, the game's world-unit type.
+#include <cmath>
+
+namespace engine {
+
+struct Vec2 {
+  float x = 0;
+  float y = 0;
+
+  constexpr Vec2() = default;
+  constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+
+  constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+  constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+  constexpr Vec2 operator-() const { return {-x, -y}; }
+  constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+  constexpr Vec2& operator+=(Vec2 o) { return *this = *this + o; }
+  constexpr Vec2& operator-=(Vec2 o) { return *this = *this - o; }
+  constexpr Vec2& operator*=(float s) { return *this = *this * s; }
+  constexpr bool operator==(const Vec2&) const = default;
+
+  float Length() const { return std::sqrt(x * x + y * y); }
+  constexpr float LengthSquared() const { return x * x + y * y; }
+  Vec2 Normalized() const {
+    float len = Length();
+    return len > 0 ? *this / len : Vec2{};
+  }
+  static constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+  static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+  static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+};
+
+constexpr Vec2 operator*(float s, Vec2 v) {
+  return v * s;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/runtime/runtime.h"
+
+namespace engine {
+
+Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
+  scene_.random().Seed(options.seed);
+}
+
+// Objects go first: their destruction steps may still call the subsystems.
+Runtime::~Runtime() {
+  scene_.DestroyAll();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// The engine assembled: the scene with every subsystem registered as a service and frame hook.
+// Headless runs and windowed runs build the same runtime; only the backends differ.
+#include <cstdint>
+
+#include "engine/core/scene.h"
+
+namespace engine {
+
+struct RuntimeOptions {
+  bool headless = true;
+  std::uint64_t seed = 1;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(const RuntimeOptions& options);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  Scene& scene() { return scene_; }
+  const RuntimeOptions& options() const { return options_; }
+
+ private:
+  RuntimeOptions options_;
+  Scene scene_;
+};
+
+}  // namespace engine

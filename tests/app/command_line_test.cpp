@@ -1,0 +1,42 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::CommandLine;
+
+TEST(CommandLineTest, ReadsOptionsWithSpaceOrEquals) {
+  auto result = CommandLine::Parse({"--headless", "--frames", "120", "--seed=9", "--mute"});
+  ASSERT_TRUE(result.options) << result.error;
+  EXPECT_TRUE(result.options->headless);
+  EXPECT_EQ(result.options->frames, 120);
+  EXPECT_EQ(result.options->seed, 9u);
+  EXPECT_TRUE(result.options->mute);
+}
+
+TEST(CommandLineTest, RefusesBadInputWithASentence) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  std::vector<Case> cases = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "-3"}, "--frames needs a positive number, not '-3'"},
+      {{"--frames", "12x"}, "--frames needs a positive number, not '12x'"},
+      {{"--seed", "abc"}, "--seed needs a whole number, not 'abc'"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--headless", "--frames", "2", "--seconds", "3"},
+       "--seconds and --frames cannot be used together"},
+      {{"--size", "10"}, "--size needs WIDTHxHEIGHT, not '10'"},
+      {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
+  };
+  for (auto& c : cases) {
+    auto result = CommandLine::Parse(c.args);
+    EXPECT_FALSE(result.options) << c.args[0];
+    EXPECT_EQ(result.error, c.error);
+  }
+}
+
+}  // namespace
