@@ -23,6 +23,13 @@ void AppendBytes(std::string& out, std::string_view bytes) {
   out += bytes;
 }
 
+// No sign but a leading minus, no leading zeros, no "-0": one spelling per number.
+bool Canonical(std::string_view token) {
+  std::string_view digits = token.starts_with('-') ? token.substr(1) : token;
+  bool zero_led = !digits.empty() && digits.front() == '0';
+  return !digits.empty() && !(zero_led && (digits.size() > 1 || digits.size() != token.size()));
+}
+
 // Reads the body strictly: numbers must be written exactly as the writer writes them.
 class EntryReader {
  public:
@@ -53,7 +60,7 @@ class EntryReader {
     T value{};
     auto [ptr, error] = std::from_chars(token.data(), token.data() + token.size(), value);
     if (error != std::errc() || ptr != token.data() + token.size()) return std::nullopt;
-    if (std::to_string(value) != token) return std::nullopt;
+    if (!Canonical(token)) return std::nullopt;
     rest_.remove_prefix(stop + 1);
     return value;
   }

@@ -26,8 +26,6 @@ class SettingsStore {
   // memory and the next flush tries again.
   bool Flush();
 
-  const std::string& path() const { return path_; }
-
  private:
   void Load();
   void Set(std::string_view key, SettingValue value);
