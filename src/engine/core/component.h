@@ -46,9 +46,11 @@ class Component {
   virtual void OnDisable() {}
   virtual void OnSceneReloaded() {}
   virtual void OnStart() {}
-  virtual void OnFrame() {}
-  virtual void OnAfterFrame() {}
-  virtual void OnPhysics() {}
+  // The base versions of the three per-frame steps note that the component has none, so the
+  // loop stops calling them: most components use one step or none.
+  virtual void OnFrame() { steps_ &= ~kFrameStep; }
+  virtual void OnAfterFrame() { steps_ &= ~kAfterFrameStep; }
+  virtual void OnPhysics() { steps_ &= ~kPhysicsStep; }
   virtual void OnCollisionEntry(const Collision& /*collision*/) {}
   virtual void OnTriggerEntry(GameObject& /*other*/) {}
   virtual void OnDestroy() {}
@@ -61,7 +63,9 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  static constexpr unsigned kFrameStep = 1, kAfterFrameStep = 2, kPhysicsStep = 4;
   GameObject* owner_ = nullptr;
+  unsigned steps_ = kFrameStep | kAfterFrameStep | kPhysicsStep;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

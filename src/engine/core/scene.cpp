@@ -173,11 +173,12 @@ void Scene::RunPendingStarts() {
 }
 
 template <class Step>
-void Scene::ForEachLiveComponent(Step step) {
+void Scene::ForEachLiveComponent(unsigned stepBit, Step step) {
   std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (!c->started_ || c->owner_->destroyed_ || !c->isActiveAndEnabled()) continue;
+    if (!(c->steps_ & stepBit) || !c->started_ || !c->enabled_) continue;
+    if (c->owner_->destroyed_ || !c->owner_->active_in_hierarchy_) continue;
     step(*c);
   }
 }
@@ -185,7 +186,7 @@ void Scene::ForEachLiveComponent(Step step) {
 void Scene::RunPhysicsSteps() {
   int steps = clock_.TakeDuePhysicsSteps(kMaxPhysicsStepsPerFrame);
   for (int i = 0; i < steps; ++i) {
-    ForEachLiveComponent([](Component& c) { c.OnPhysics(); });
+    ForEachLiveComponent(Component::kPhysicsStep, [](Component& c) { c.OnPhysics(); });
     for (FrameHook* hook : hooks_) hook->OnPhysicsStep(GameClock::kFixedDelta);
     RunPendingStarts();
   }
@@ -196,10 +197,10 @@ void Scene::RunFrame(float realDelta) {
   RunPendingStarts();
   RunPhysicsSteps();
   RunPendingStarts();
-  ForEachLiveComponent([](Component& c) { c.OnFrame(); });
+  ForEachLiveComponent(Component::kFrameStep, [](Component& c) { c.OnFrame(); });
   scheduler_.Advance(clock_.time());
   for (FrameHook* hook : hooks_) hook->OnTweens(clock_.deltaTime());
-  ForEachLiveComponent([](Component& c) { c.OnAfterFrame(); });
+  ForEachLiveComponent(Component::kAfterFrameStep, [](Component& c) { c.OnAfterFrame(); });
   for (FrameHook* hook : hooks_) hook->OnDraw();
   RemoveDestroyed();
   if (reload_requested_) {

@@ -109,7 +109,7 @@ class Scene {
   void RunPendingStarts();
   void RunPhysicsSteps();
   template <class Step>
-  void ForEachLiveComponent(Step step);
+  void ForEachLiveComponent(unsigned stepBit, Step step);
   void MarkDestroyed(GameObject& object);
   void RemoveDestroyed();
   void Remove(GameObject& object);
