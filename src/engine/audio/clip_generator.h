@@ -1,0 +1,17 @@
+#pragma once
+// Samples made on demand (the synthesiser) instead of held in memory, so songs are never rendered
+// ahead of time.
+#include <memory>
+
+#include "engine/audio/clip_stream.h"
+
+namespace engine {
+
+class ClipGenerator {
+ public:
+  virtual ~ClipGenerator() = default;
+  // A fresh stream at frame 0; any position must render the same samples however it is reached.
+  virtual std::unique_ptr<ClipStream> OpenStream() const = 0;
+};
+
+}  // namespace engine

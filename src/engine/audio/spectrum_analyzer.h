@@ -1,0 +1,35 @@
+#pragma once
+// Magnitude spectrum of 2N samples: Blackman-Harris window, real FFT, N bins from 0 Hz to half
+// the sample rate, scaled by 1 / (2N) so a full-scale sine reads about 0.18 at its bin.
+#include <kiss_fftr.h>
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class SpectrumAnalyzer {
+ public:
+  // `bins` is N: a power of two from 64 to 8192.
+  explicit SpectrumAnalyzer(int bins);
+  SpectrumAnalyzer(const SpectrumAnalyzer&) = delete;
+  SpectrumAnalyzer& operator=(const SpectrumAnalyzer&) = delete;
+  ~SpectrumAnalyzer();
+
+  static bool IsValidSize(int bins);
+  int bins() const { return bins_; }
+  // `window` holds 2N samples; `out` receives N magnitudes.
+  void Analyze(std::span<const float> window, std::span<float> out);
+  // Scratch of 2N samples the caller may fill before Analyze, so reads allocate nothing.
+  std::span<float> input() { return input_; }
+
+ private:
+  int bins_;
+  kiss_fftr_cfg config_;
+  std::vector<float> window_;
+  std::vector<float> input_;
+  std::vector<float> weighted_;
+  std::vector<kiss_fft_cpx> output_;
+};
+
+}  // namespace engine

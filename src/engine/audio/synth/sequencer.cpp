@@ -1,0 +1,93 @@
+#include "engine/audio/synth/sequencer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/audio/synth/sequencer_stream.h"
+
+namespace engine {
+
+namespace {
+
+// Constant-power-ish pan: centre plays both channels at full level.
+void Pan(float pan, float volume, NoteSpec& spec) {
+  pan = std::clamp(pan, -1.0f, 1.0f);
+  spec.left = volume * std::min(1.0f, 1.0f - pan);
+  spec.right = volume * std::min(1.0f, 1.0f + pan);
+}
+
+}  // namespace
+
+Sequencer::Sequencer(const Song& song, int sampleRate)
+    : sample_rate_(sampleRate),
+      loop_frames_(static_cast<std::int64_t>(std::llround(song.seconds() * sampleRate))) {
+  if (song.steps() <= 0 || song.tempo <= 0.0f || loop_frames_ <= 0) {
+    throw std::invalid_argument("Sequencer: a song needs a tempo and at least one step");
+  }
+  AddDrums(song);
+  AddMelodies(song);
+  std::stable_sort(notes_.begin(), notes_.end(),
+                   [](const auto& a, const auto& b) { return a.onset < b.onset; });
+  for (std::size_t i = 0; i < notes_.size(); ++i) notes_[i].spec.seed = i + 1;
+  std::stable_sort(onsets_.begin(), onsets_.end(),
+                   [](const auto& a, const auto& b) { return a.time < b.time; });
+}
+
+std::shared_ptr<const AudioClip> Sequencer::MakeClip(std::string name, const Song& song,
+                                                     int sampleRate) {
+  auto sequencer = std::make_shared<Sequencer>(song, sampleRate);
+  auto frames = sequencer->loopFrames();
+  return AudioClip::Streamed(std::move(name), 2, sampleRate, frames, std::move(sequencer));
+}
+
+std::unique_ptr<ClipStream> Sequencer::OpenStream() const {
+  return std::make_unique<SequencerStream>(*this);
+}
+
+std::int64_t Sequencer::StepFrame(const Song& song, int step) const {
+  double seconds = (step + (step % 2 == 1 ? song.swing : 0.0f)) * song.stepSeconds();
+  return std::min(loop_frames_ - 1,
+                  static_cast<std::int64_t>(std::llround(seconds * sample_rate_)));
+}
+
+void Sequencer::AddDrums(const Song& song) {
+  for (const DrumTrack& track : song.drums) {
+    if (track.pattern.empty()) continue;
+    const Envelope& envelope = track.instrument.envelope;
+    for (int step = 0; step < song.steps(); ++step) {
+      char c = track.pattern[step % track.pattern.size()];
+      if (c != 'x' && c != 'X') continue;
+      NoteSpec spec;
+      spec.frequency = track.kind == DrumKind::Kick ? 50.0f : 185.0f;
+      spec.velocity = c == 'X' ? 1.0f : 0.7f;
+      Pan(track.pan, track.volume, spec);
+      std::int64_t onset = StepFrame(song, step);
+      Add(onset, envelope.attack + envelope.decay, track.instrument, spec);
+      onsets_.push_back({static_cast<double>(onset) / sample_rate_, track.kind});
+    }
+  }
+}
+
+void Sequencer::AddMelodies(const Song& song) {
+  for (const MelodicTrack& track : song.tracks) {
+    for (const Note& note : track.notes) {
+      NoteSpec spec;
+      spec.frequency = MidiFrequency(note.midi);
+      spec.velocity = note.velocity;
+      Pan(track.pan, track.volume, spec);
+      auto gate = static_cast<float>(note.length * song.stepSeconds());
+      Add(StepFrame(song, note.step % song.steps()), gate, track.instrument, spec);
+    }
+  }
+}
+
+void Sequencer::Add(std::int64_t onset, float gate, const Instrument& instrument, NoteSpec spec) {
+  spec.gate = gate;
+  SequencedNote note{onset, 0, instrument, spec};
+  // A note never outlasts the loop, so at most one copy of it sounds at any position.
+  note.length = std::min(Voice(instrument, spec, sample_rate_).length(), loop_frames_);
+  notes_.push_back(note);
+}
+
+}  // namespace engine
