@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/scene.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ class Runtime {
  private:
   RuntimeOptions options_;
   Scene scene_;
+  TweenManager tweens_{scene_.random()};
 };
 
 }  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// The property side of a tween: reads its start when the tween begins, writes the value for an
+// eased fraction, and writes the exact final value when the tween completes.
+
+namespace engine {
+
+class TweenDriver {
+ public:
+  virtual ~TweenDriver() = default;
+  // Once, when the delay has passed (or when a delayed tween is completed early).
+  virtual void Begin() = 0;
+  virtual void Apply(float eased, bool snapping) = 0;
+  virtual void Finish() = 0;
+};
+
+}  // namespace engine
