@@ -1,0 +1,45 @@
+#pragma once
+// The music tracks: an ordered catalogue with the unlocked records and the selection remembered
+// across launches. Persistent, so it reads its saved keys once per launch.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/static_value.h"
+
+namespace game {
+
+class SongsManager : public engine::Component {
+ public:
+  struct SongDTO {
+    std::string name;
+    std::string title;
+    int stars = 1;
+    std::shared_ptr<const engine::AudioClip> audio;
+    bool unlocked = false;
+    float freq = 0;
+  };
+
+  static SongsManager* instance();
+
+  std::vector<SongDTO> songs;
+  std::string selectedSong;
+
+  const SongDTO* FindSong(int i) const;
+  int FindIndex(std::string_view name) const;
+  int GetSelectedIndex() const;
+  // An empty catalogue answers a blank record.
+  const SongDTO& GetSelectedSong() const;
+  void SetSelectedIndex(int i);
+
+  void OnCreate() override;
+
+ private:
+  static engine::StaticValue<engine::Ref<SongsManager>> registered_;
+};
+
+}  // namespace game

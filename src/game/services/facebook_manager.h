@@ -1,0 +1,21 @@
+#pragma once
+// The social-network facade: present in the scene, does nothing but report itself ready.
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/static_value.h"
+
+namespace game {
+
+class FacebookManager : public engine::Component {
+ public:
+  static FacebookManager* instance();
+  // Set when the facade's object is created; stays true for the process.
+  static engine::StaticValue<bool> isReady;
+
+  void OnCreate() override;
+
+ private:
+  static engine::StaticValue<engine::Ref<FacebookManager>> _instance;
+};
+
+}  // namespace game
