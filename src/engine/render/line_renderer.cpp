@@ -1,0 +1,61 @@
+#include "engine/render/line_renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/ribbon_builder.h"
+#include "engine/render/world_to_screen.h"
+
+namespace engine {
+
+namespace {
+Color Multiply(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+}  // namespace
+
+void LineRenderer::setPositionCount(int count) {
+  positions_.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
+
+void LineRenderer::SetPosition(int index, Vec3 position) {
+  if (index >= 0 && index < positionCount()) positions_[index] = position;
+}
+
+Vec3 LineRenderer::GetPosition(int index) const {
+  return index >= 0 && index < positionCount() ? positions_[index] : Vec3{};
+}
+
+void LineRenderer::SetPositions(std::span<const Vec3> positions) {
+  positions_.assign(positions.begin(), positions.end());
+}
+
+void LineRenderer::Draw(Painter& painter, const Camera& camera) {
+  if (positions_.size() < 2) return;
+  WorldToScreen map = useWorldSpace ? WorldToScreen(camera) : WorldToScreen(transform(), camera);
+  std::vector<float> along(positions_.size(), 0);
+  for (std::size_t i = 1; i < positions_.size(); ++i) {
+    along[i] = along[i - 1] + Vec2::Distance(positions_[i].xy(), positions_[i - 1].xy());
+  }
+  float total = along.back();
+  const Texture* texture = material().mainTexture().get();
+  float repeat = material().mainTextureScale().x;
+  Color tint = material().color();
+  float scale = camera.pixelsPerUnit() * 0.5f;
+  std::vector<RibbonPoint> points;
+  points.reserve(positions_.size());
+  for (std::size_t i = 0; i < positions_.size(); ++i) {
+    float t = total > 0 ? along[i] / total : 0;
+    points.push_back({map(positions_[i].xy()), (startWidth + (endWidth - startWidth) * t) * scale,
+                      Multiply(Color::Lerp(startColor, endColor, t), tint), t * repeat});
+  }
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  RibbonBuilder::Build(points, texture != nullptr && repeat > 0, vertices, indices);
+  painter.DrawTriangles(texture, vertices, indices);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Textures of drawn strings, kept while they are used so that unchanged text costs one lookup
+// per frame. Entries not drawn for a while are dropped.
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/core/vec2.h"
+#include "engine/render/font_library.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class TextCache {
+ public:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    Vec2 size;
+    long lastUsed = 0;
+  };
+
+  TextCache(FontLibrary& fonts, SDL_Renderer* renderer);
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+  ~TextCache();
+
+  // Null texture for empty text or when no font opens.
+  const Entry& Get(std::string_view text, const TextStyle& style);
+  // Drops strings that were not drawn during the last `keepFrames` frames.
+  void EndFrame(long keepFrames = 120);
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  using Key = std::tuple<std::string, int, bool, TextAlign>;
+
+  FontLibrary& fonts_;
+  SDL_Renderer* renderer_;
+  std::map<Key, Entry, std::less<>> entries_;
+  long frame_ = 0;
+};
+
+}  // namespace engine
