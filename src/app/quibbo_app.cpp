@@ -6,6 +6,7 @@
 #include "app/headless_driver.h"
 #include "app/tap_list.h"
 #include "app/window_driver.h"
+#include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
 
 namespace app {
@@ -20,6 +21,7 @@ engine::RuntimeOptions RuntimeOptionsFor(const Options& options) {
   engine::RuntimeOptions runtime;
   runtime.headless = options.headless;
   runtime.seed = options.seed;
+  runtime.dataDir = options.dataDir;
   return runtime;
 }
 }  // namespace
@@ -56,6 +58,10 @@ int QuibboApp::RunHeadless(const Options& options) {
   summary.Add("seed", static_cast<std::int64_t>(options.seed));
   long frames = driver.Run(summary);
   summary.Add("frames", static_cast<std::int64_t>(frames));
+  if (const game::GameManager* run = game::GameManager::instance()) {
+    summary.Add("score", static_cast<std::int64_t>(run->score));
+    summary.Add("best", static_cast<std::int64_t>(run->best));
+  }
   std::cout << summary.ToJson() << std::endl;
   return 0;
 }

@@ -2,8 +2,10 @@
 // The engine assembled: the scene with every subsystem registered as a service and frame hook.
 // Headless runs and windowed runs build the same runtime; only the backends differ.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/scene.h"
+#include "engine/platform/settings_store.h"
 #include "engine/tween/tween_manager.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ namespace engine {
 struct RuntimeOptions {
   bool headless = true;
   std::uint64_t seed = 1;
+  // Empty: $QUIBBO_DATA_DIR, else the per-user folder.
+  std::string dataDir;
 };
 
 class Runtime {
@@ -25,6 +29,8 @@ class Runtime {
 
  private:
   RuntimeOptions options_;
+  // Saved progress, kept in the data directory; it outlives the scene's objects.
+  SettingsStore settings_;
   Scene scene_;
   TweenManager tweens_{scene_.random()};
 };

@@ -1,0 +1,59 @@
+#include "game/collections/songs_manager.h"
+
+#include "engine/core/persistent_instance.h"
+#include "engine/platform/settings_store.h"
+#include "game/flow/saved_keys.h"
+
+namespace game {
+
+engine::StaticValue<engine::Ref<SongsManager>> SongsManager::registered_{nullptr};
+
+SongsManager* SongsManager::instance() {
+  return engine::PersistentInstance(registered_);
+}
+
+// A duplicate goes before reading anything.
+void SongsManager::OnCreate() {
+  if (!engine::RegisterPersistent(registered_, *this)) return;
+  const auto& store = scene().Service<engine::SettingsStore>();
+  selectedSong = store.GetString(SavedKeys::kSelectedSong, SavedKeys::kSelectionDefault);
+  for (SongDTO& song : songs) {
+    if (!song.unlocked) {
+      song.unlocked = store.GetInt(SavedKeys::SongUnlock(song.name), 0) == SavedKeys::kUnlocked;
+    }
+    song.freq = song.unlocked ? 0 : (4 - song.stars) * 0.1f;
+  }
+}
+
+const SongsManager::SongDTO* SongsManager::FindSong(int i) const {
+  return i >= 0 && i < static_cast<int>(songs.size()) ? &songs[i] : nullptr;
+}
+
+int SongsManager::FindIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < songs.size(); ++i) {
+    if (songs[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int SongsManager::GetSelectedIndex() const {
+  int index = FindIndex(selectedSong);
+  return index < 0 ? 0 : index;
+}
+
+const SongsManager::SongDTO& SongsManager::GetSelectedSong() const {
+  static const SongDTO kBlank;
+  const SongDTO* song = FindSong(GetSelectedIndex());
+  return song ? *song : kBlank;
+}
+
+void SongsManager::SetSelectedIndex(int i) {
+  const SongDTO* song = FindSong(i);
+  if (!song || !song->unlocked) return;
+  selectedSong = song->name;
+  auto& store = scene().Service<engine::SettingsStore>();
+  store.SetString(SavedKeys::kSelectedSong, selectedSong);
+  store.Flush();
+}
+
+}  // namespace game
