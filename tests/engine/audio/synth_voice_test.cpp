@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/sound_source.h"
+#include "engine/audio/spectrum_analyzer.h"
+#include "engine/audio/synth/voice.h"
+#include "example_song.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kRate = 48000;
+constexpr int kBins = 1024;
+constexpr double kBinHz = kRate / (2.0 * kBins);
+
+// Frequency of the strongest bin over the first 2N samples of one note.
+double PeakHz(const Instrument& instrument, float frequency) {
+  NoteSpec note;
+  note.frequency = frequency;
+  note.gate = 0.2f;
+  Voice voice(instrument, note, kRate);
+  std::vector<float> stereo(4 * kBins, 0.0f);
+  voice.Mix(stereo.data(), 2 * kBins);
+  std::vector<float> left(2 * kBins);
+  for (int i = 0; i < 2 * kBins; ++i) left[i] = stereo[2 * i];
+  SpectrumAnalyzer analyzer(kBins);
+  std::vector<float> spectrum(kBins);
+  analyzer.Analyze(left, spectrum);
+  return (std::max_element(spectrum.begin(), spectrum.end()) - spectrum.begin()) * kBinHz;
+}
+
+TEST(SynthVoice, EachVoiceSoundsInItsBand) {
+  struct Case {
+    const char* name;
+    Instrument instrument;
+    float frequency;
+    double lowHz;
+    double highHz;
+  };
+  Instrument saw;
+  saw.waveform = Waveform::Saw;
+  Instrument triangle;
+  triangle.waveform = Waveform::Triangle;
+  Instrument square;
+  square.waveform = Waveform::Square;
+  Case cases[] = {
+      {"kick", Instrument::Kick(), 50.0f, 30.0, 190.0},
+      {"hi-hat", Instrument::ClosedHiHat(), 0.0f, 6000.0, 24000.0},
+      {"snare", Instrument::Snare(), 185.0f, 150.0, 24000.0},
+      {"saw", saw, 440.0f, 420.0, 460.0},
+      {"triangle", triangle, 880.0f, 860.0, 900.0},
+      {"square", square, 220.0f, 200.0, 240.0},
+  };
+  for (const Case& c : cases) {
+    double peak = PeakHz(c.instrument, c.frequency);
+    EXPECT_GE(peak, c.lowHz) << c.name;
+    EXPECT_LE(peak, c.highHz) << c.name;
+  }
+}
+
+TEST(SynthVoice, EnvelopeRisesHoldsAndReleases) {
+  Envelope envelope{0.01f, 0.1f, 0.5f, 0.2f};
+  EXPECT_FLOAT_EQ(envelope.Level(0.005f, 1.0f), 0.5f);
+  EXPECT_FLOAT_EQ(envelope.Level(0.01f, 1.0f), 1.0f);
+  EXPECT_FLOAT_EQ(envelope.Level(0.06f, 1.0f), 0.75f);
+  EXPECT_FLOAT_EQ(envelope.Level(0.5f, 1.0f), 0.5f);
+  EXPECT_FLOAT_EQ(envelope.Level(1.1f, 1.0f), 0.25f);
+  EXPECT_FLOAT_EQ(envelope.Level(1.2f, 1.0f), 0.0f);
+  EXPECT_FLOAT_EQ(envelope.Duration(1.0f), 1.2f);
+}
+
+TEST(SynthVoice, SkipResumesANoteExactlyWhereMixingWouldBe) {
+  NoteSpec note;
+  note.frequency = 300.0f;
+  Instrument snare = Instrument::Snare();
+  Voice played(snare, note, kRate);
+  Voice skipped(snare, note, kRate);
+  std::vector<float> all(2 * 3000, 0.0f);
+  played.Mix(all.data(), 3000);
+  skipped.Skip(1000);
+  std::vector<float> rest(2 * 2000, 0.0f);
+  skipped.Mix(rest.data(), 2000);
+  EXPECT_TRUE(std::equal(rest.begin(), rest.end(), all.begin() + 2000));
+}
+
+// The jump effect glides up an octave onto 880 Hz.
+TEST(SynthVoice, ExampleEffectSweepsUpAndEndsOnTime) {
+  auto jump = audio_test::ExampleJumpEffect(kRate);
+  EXPECT_EQ(jump->samples(), std::llround(0.16 * kRate));
+  Mixer mixer(kRate);
+  SoundSource source;
+  mixer.Add(source);
+  source.setClip(jump);
+  source.Play();
+  std::vector<float> out(2 * 6000);
+  std::vector<float> spectrum(kBins);
+  auto peakHz = [&] {
+    source.GetSpectrumData(spectrum, 0);
+    return (std::max_element(spectrum.begin(), spectrum.end()) - spectrum.begin()) * kBinHz;
+  };
+  mixer.Mix(out.data(), 2200);
+  double early = peakHz();
+  mixer.Mix(out.data(), 3800);
+  double late = peakHz();
+  EXPECT_LT(early, 700.0);
+  EXPECT_NEAR(late, 880.0, 2 * kBinHz);
+  mixer.Mix(out.data(), 2000);
+  EXPECT_FALSE(source.isPlaying());
+}
+
+}  // namespace
