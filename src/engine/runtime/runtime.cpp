@@ -1,6 +1,9 @@
 #include "engine/runtime/runtime.h"
 
+#include <iostream>
+
 #include "engine/platform/data_directory.h"
+#include "engine/render/offscreen_backend.h"
 
 namespace engine {
 
@@ -20,6 +23,18 @@ Runtime::Runtime(const RuntimeOptions& options)
   scene_.AddService(tweens_);
   scene_.AddService(settings_);
   scene_.AddHook(tweens_);
+  scene_.AddService(renderer_);
+  scene_.AddHook(renderer_);
+  if (options.headless) AttachOffscreen(options);
+}
+
+// Headless frames are drawn only when a picture is asked for, which keeps runs fast.
+void Runtime::AttachOffscreen(const RuntimeOptions& options) {
+  std::string error;
+  auto backend = OffscreenBackend::Create(options.width, options.height, error);
+  if (!backend) std::cerr << "quibbo: cannot make the offscreen picture: " << error << "\n";
+  renderer_.SetBackend(std::move(backend));
+  renderer_.setDrawEveryFrame(false);
 }
 
 // Objects go first: their destruction steps may still call the subsystems.

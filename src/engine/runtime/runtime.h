@@ -6,6 +6,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/platform/settings_store.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween_manager.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ struct RuntimeOptions {
   std::uint64_t seed = 1;
   // Empty: $QUIBBO_DATA_DIR, else the per-user folder.
   std::string dataDir;
+  // Output size of the headless offscreen picture.
+  int width = 960;
+  int height = 640;
 };
 
 class Runtime {
@@ -26,13 +30,17 @@ class Runtime {
 
   Scene& scene() { return scene_; }
   const RuntimeOptions& options() const { return options_; }
+  Renderer& renderer() { return renderer_; }
 
  private:
+  void AttachOffscreen(const RuntimeOptions& options);
+
   RuntimeOptions options_;
   // Saved progress, kept in the data directory; it outlives the scene's objects.
   SettingsStore settings_;
   Scene scene_;
   TweenManager tweens_{scene_.random()};
+  Renderer renderer_{scene_};
 };
 
 }  // namespace engine
