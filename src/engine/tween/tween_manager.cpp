@@ -47,8 +47,12 @@ int TweenManager::Kill(const void* key, bool complete) {
   for (std::size_t i = 0, n = slots_.size(); i < n; ++i) {
     Slot& slot = slots_[i];
     if (slot.dead || slot.target.key != key) continue;
+    if (!slot.target.alive()) {
+      MarkDead(slot);
+      continue;
+    }
     ++killed;
-    if (complete && slot.target.alive()) {
+    if (complete) {
       Complete(i);
     } else {
       MarkDead(slot);
