@@ -25,13 +25,13 @@ double PolyBlep(double t, double dt) {
 float Oscillator::Next(double increment) {
   double t = phase_;
   phase_ += increment;
-  phase_ -= std::floor(phase_);
+  if (phase_ >= 1.0) phase_ -= std::floor(phase_);
   switch (waveform_) {
     case Waveform::Sine:
       return std::sin(static_cast<float>(2.0 * std::numbers::pi * t));
     case Waveform::Square: {
       double square = t < 0.5 ? 1.0 : -1.0;
-      double half = t + 0.5 - std::floor(t + 0.5);
+      double half = t < 0.5 ? t + 0.5 : t - 0.5;
       return static_cast<float>(square + PolyBlep(t, increment) - PolyBlep(half, increment));
     }
     case Waveform::Saw:
