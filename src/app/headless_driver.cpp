@@ -14,6 +14,15 @@ long HeadlessDriver::FrameBudget() const {
   return static_cast<long>(std::ceil(seconds / kFrameDelta));
 }
 
+// The last frame is drawn offscreen and written at its end.
+void HeadlessDriver::RequestScreenshot() {
+  if (options_.screenshotFile.empty()) return;
+  runtime_.renderer().CaptureScreenshot(options_.screenshotFile,
+                                        [this](bool ok, const std::string& error) {
+                                          if (!ok) screenshot_error_ = error;
+                                        });
+}
+
 long HeadlessDriver::Run(RunSummary& summary) {
   using Clock = std::chrono::steady_clock;
   engine::Scene& scene = runtime_.scene();
@@ -25,6 +34,7 @@ long HeadlessDriver::Run(RunSummary& summary) {
       input.PointerPress({0, 0});
       input.PointerRelease({0, 0});
     }
+    if (frame == frames - 1) RequestScreenshot();
     auto start = Clock::now();
     scene.RunFrame(kFrameDelta);
     std::chrono::duration<double, std::milli> spent = Clock::now() - start;

@@ -22,6 +22,9 @@ engine::RuntimeOptions RuntimeOptionsFor(const Options& options) {
   runtime.headless = options.headless;
   runtime.seed = options.seed;
   runtime.dataDir = options.dataDir;
+  runtime.width = options.width;
+  runtime.height = options.height;
+  runtime.mute = options.mute;
   return runtime;
 }
 }  // namespace
@@ -63,6 +66,11 @@ int QuibboApp::RunHeadless(const Options& options) {
     summary.Add("best", static_cast<std::int64_t>(run->best));
   }
   std::cout << summary.ToJson() << std::endl;
+  if (!driver.screenshotError().empty()) {
+    std::cerr << "quibbo: cannot write the screenshot " << options.screenshotFile << ": "
+              << driver.screenshotError() << "\n";
+    return 1;
+  }
   return 0;
 }
 
@@ -74,6 +82,7 @@ int QuibboApp::RunWindow(const Options& options) {
     return 1;
   }
   engine::Runtime runtime(RuntimeOptionsFor(options));
+  window.Attach(runtime);
   runtime.scene().SetBuilder(&game::GameScene::Build);
   runtime.scene().Load();
   window.Run(runtime);

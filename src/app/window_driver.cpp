@@ -29,6 +29,11 @@ std::optional<engine::Key> KeyFor(SDL_Keycode code) {
   }
 }
 
+bool TogglesFullscreen(const SDL_Keysym& key) {
+  bool altEnter = (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT);
+  return key.sym == SDLK_F11 || altEnter;
+}
+
 bool HasDisplay() {
   const char* forced = std::getenv("SDL_VIDEODRIVER");
   if (forced && *forced) return true;
@@ -37,7 +42,7 @@ bool HasDisplay() {
 }  // namespace
 
 WindowDriver::~WindowDriver() {
-  if (window_) SDL_DestroyWindow(window_);
+  owned_.reset();
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -50,14 +55,17 @@ bool WindowDriver::Open(const Options& options) {
     error_ = SDL_GetError();
     return false;
   }
-  window_ =
-      SDL_CreateWindow("Quibbo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
-    error_ = SDL_GetError();
-    return false;
-  }
-  return true;
+  owned_ = engine::WindowBackend::Create("Quibbo", options.width, options.height, error_);
+  window_ = owned_.get();
+  return window_ != nullptr;
+}
+
+void WindowDriver::Attach(engine::Runtime& runtime) {
+  if (owned_) runtime.renderer().SetBackend(std::move(owned_));
+}
+
+engine::Vec2 WindowDriver::Pixels(int x, int y) const {
+  return window_->WindowToPixels({static_cast<float>(x), static_cast<float>(y)});
 }
 
 bool WindowDriver::PumpEvents(engine::Input& input) {
@@ -68,21 +76,25 @@ bool WindowDriver::PumpEvents(engine::Input& input) {
         return false;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-          input.PointerPress(
-              {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+          input.PointerPress(Pixels(event.button.x, event.button.y));
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-          input.PointerRelease(
-              {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+          input.PointerRelease(Pixels(event.button.x, event.button.y));
         }
         break;
       case SDL_MOUSEMOTION:
-        input.PointerMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        input.PointerMove(Pixels(event.motion.x, event.motion.y));
         break;
       case SDL_KEYDOWN:
-        if (auto key = KeyFor(event.key.keysym.sym); key && !event.key.repeat) input.KeyPress(*key);
+        if (event.key.repeat) break;
+        // Alt+Enter must not also count as a tap.
+        if (TogglesFullscreen(event.key.keysym)) {
+          window_->ToggleFullscreen();
+          break;
+        }
+        if (auto key = KeyFor(event.key.keysym.sym)) input.KeyPress(*key);
         break;
       case SDL_KEYUP:
         if (auto key = KeyFor(event.key.keysym.sym)) input.KeyRelease(*key);
