@@ -18,10 +18,16 @@ std::string SettingsPath(const RuntimeOptions& options) {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options)
-    : options_(options), settings_(SettingsPath(options)) {
+    : options_(options),
+      settings_(SettingsPath(options)),
+      audio_(AudioOptions{48000, !options.headless, options.mute}) {
   scene_.random().Seed(options.seed);
+  scene_.AddService(physics_);
+  scene_.AddHook(physics_);
   scene_.AddService(tweens_);
   scene_.AddService(settings_);
+  scene_.AddService(audio_);
+  scene_.AddHook(audio_);
   scene_.AddHook(tweens_);
   scene_.AddService(renderer_);
   scene_.AddHook(renderer_);

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/core/scene.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/settings_store.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween_manager.h"
@@ -19,6 +21,8 @@ struct RuntimeOptions {
   // Output size of the headless offscreen picture.
   int width = 960;
   int height = 640;
+  // No sound at all: the null device, even in a window.
+  bool mute = false;
 };
 
 class Runtime {
@@ -38,7 +42,9 @@ class Runtime {
   RuntimeOptions options_;
   // Saved progress, kept in the data directory; it outlives the scene's objects.
   SettingsStore settings_;
+  AudioEngine audio_;
   Scene scene_;
+  PhysicsWorld physics_{scene_};
   TweenManager tweens_{scene_.random()};
   Renderer renderer_{scene_};
 };

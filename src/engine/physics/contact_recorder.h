@@ -1,0 +1,37 @@
+#pragma once
+// Notes every contact that begins during a Box2D step, to be delivered once the step is over.
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/vec2.h"
+
+namespace engine {
+
+struct ContactSide {
+  Ref<GameObject> collider;  // the collider's object
+  Ref<GameObject> body;      // the body's object when it differs from the collider's
+  Vec2 velocity;             // at the contact point, world units per second
+};
+
+struct ContactEvent {
+  bool trigger = false;
+  ContactSide a;
+  ContactSide b;
+  Vec2 point;
+  Vec2 normal;  // from a toward b
+};
+
+class ContactRecorder : public b2ContactListener {
+ public:
+  void BeginContact(b2Contact* contact) override;
+  // Hands over what the last step recorded.
+  std::vector<ContactEvent> Take();
+
+ private:
+  std::vector<ContactEvent> events_;
+};
+
+}  // namespace engine

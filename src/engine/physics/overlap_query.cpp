@@ -1,0 +1,44 @@
+#include "engine/physics/overlap_query.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/layer_table.h"
+#include "engine/physics/collider_2d.h"
+
+namespace engine {
+
+Collider2D* OverlapQuery::First(b2World& world, const b2Shape& shape, const b2Transform& at,
+                                std::uint32_t layerMask) {
+  OverlapQuery query(&shape, at, at.p, layerMask);
+  b2AABB box;
+  shape.ComputeAABB(&box, at, 0);
+  world.QueryAABB(&query, box);
+  return query.found_;
+}
+
+Collider2D* OverlapQuery::First(b2World& world, b2Vec2 point, std::uint32_t layerMask) {
+  OverlapQuery query(nullptr, b2Transform(point, b2Rot(0)), point, layerMask);
+  b2AABB box;
+  box.lowerBound = point;
+  box.upperBound = point;
+  world.QueryAABB(&query, box);
+  return query.found_;
+}
+
+bool OverlapQuery::ReportFixture(b2Fixture* fixture) {
+  if (!Hits(*fixture)) return true;
+  found_ = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+  return false;
+}
+
+bool OverlapQuery::Hits(b2Fixture& fixture) const {
+  auto* collider = reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
+  if (!collider || collider->usedByEffector()) return false;
+  const GameObject& object = collider->gameObject();
+  int layer = object.layer();
+  if (object.isDestroyed() || layer < 0 || layer >= LayerTable::kCount || !((mask_ >> layer) & 1u))
+    return false;
+  if (!shape_) return fixture.TestPoint(point_);
+  return b2TestOverlap(shape_, 0, fixture.GetShape(), 0, at_, fixture.GetBody()->GetTransform());
+}
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/physics/physics_world.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/scene.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/contact_delivery.h"
+#include "engine/physics/contact_recorder.h"
+#include "engine/physics/destruction_relay.h"
+#include "engine/physics/hinge_joint_2d.h"
+#include "engine/physics/layer_matrix.h"
+#include "engine/physics/overlap_query.h"
+#include "engine/physics/point_effector_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/world_scale.h"
+
+namespace engine {
+
+namespace {
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kEarthGravity = 9.81f;
+
+template <class T>
+void EraseOne(std::vector<T*>& list, T* item) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it != list.end()) list.erase(it);
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene),
+      layers_(std::make_unique<LayerMatrix>()),
+      contacts_(std::make_unique<ContactRecorder>()),
+      relay_(std::make_unique<DestructionRelay>()),
+      world_(std::make_unique<b2World>(b2Vec2(0, -kEarthGravity))) {
+  world_->SetContactFilter(layers_.get());
+  world_->SetContactListener(contacts_.get());
+  world_->SetDestructionListener(relay_.get());
+  b2BodyDef ground;
+  ground_ = world_->CreateBody(&ground);
+}
+
+// Components may outlive the world (a scene torn down after it): they let go of Box2D here.
+PhysicsWorld::~PhysicsWorld() {
+  for (Collider2D* collider : colliders_) collider->Unbind();
+  for (HingeJoint2D* hinge : hinges_) hinge->Unbind();
+  for (Rigidbody2D* body : bodies_) body->Unbind();
+  for (PointEffector2D* effector : effectors_) effector->Unbind();
+}
+
+PhysicsWorld* PhysicsWorld::Of(const Scene& scene) {
+  return scene.TryService<PhysicsWorld>();
+}
+
+Vec2 PhysicsWorld::gravity() const {
+  return ToUnits(world_->GetGravity());
+}
+
+void PhysicsWorld::setGravity(Vec2 unitsPerSecondSquared) {
+  world_->SetGravity(ToMeters(unitsPerSecondSquared));
+}
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+  layers_->Set(layerA, layerB, collide);
+  for (Collider2D* collider : colliders_) collider->fixture_->Refilter();
+}
+
+bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
+  return layers_->Get(layerA, layerB);
+}
+
+Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask) {
+  SyncIfDue();
+  b2CircleShape circle;
+  circle.m_radius = ToMeters(radius);
+  b2Transform at(ToMeters(center), b2Rot(0));
+  return OverlapQuery::First(*world_, circle, at, layerMask);
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, std::uint32_t layerMask) {
+  SyncIfDue();
+  return OverlapQuery::First(*world_, ToMeters(point), layerMask);
+}
+
+void PhysicsWorld::SyncIfDue() {
+  if (sync_due_) SyncTransforms();
+}
+
+void PhysicsWorld::SyncTransforms() {
+  SyncBodies();
+  SyncColliders();
+  sync_due_ = false;
+}
+
+void PhysicsWorld::SyncBodies() {
+  for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
+}
+
+void PhysicsWorld::SyncBody(Rigidbody2D& body) {
+  if (!body.body_) return;
+  if (body.gameObject().isDestroyed()) {
+    body.RefreshEnabled();
+    return;
+  }
+  Vec2 position = body.transform().position().xy();
+  float rotation = body.transform().rotation();
+  if (position == body.synced_position_ && rotation == body.synced_rotation_) return;
+  Vec2 delta = position - body.synced_position_;
+  body.body_->SetTransform(ToMeters(position), ToRadians(rotation));
+  body.body_->SetAwake(true);
+  body.synced_position_ = position;
+  body.synced_rotation_ = rotation;
+  ShiftHinges(body, delta);
+}
+
+void PhysicsWorld::SyncColliders() {
+  std::vector<Collider2D*> colliders = colliders_;
+  for (Collider2D* collider : colliders) {
+    if (collider->gameObject().isDestroyed()) {
+      collider->Detach();
+    } else {
+      collider->Sync();
+    }
+  }
+}
+
+void PhysicsWorld::ShiftHinges(const Rigidbody2D& body, Vec2 delta) {
+  std::vector<HingeJoint2D*> hinges = hinges_;
+  for (HingeJoint2D* hinge : hinges) {
+    if (hinge->body() == &body) hinge->Shift(delta);
+  }
+}
+
+void PhysicsWorld::ApplyEffectors() {
+  for (std::size_t i = 0; i < effectors_.size(); ++i) effectors_[i]->Apply();
+}
+
+void PhysicsWorld::WriteBackTransforms() {
+  for (Rigidbody2D* body : bodies_) {
+    b2Body* b = body->body_;
+    if (b->GetType() == b2_staticBody || !b->IsEnabled() || !b->IsAwake()) continue;
+    Transform& t = body->transform();
+    Vec2 p = ToUnits(b->GetPosition());
+    t.setPosition({p.x, p.y, t.position().z});
+    t.setRotation(ToDegrees(b->GetAngle()));
+    body->NoteSyncedPose();
+  }
+}
+
+void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
+  SyncTransforms();
+  ApplyEffectors();
+  world_->Step(fixedDelta, kVelocityIterations, kPositionIterations);
+  WriteBackTransforms();
+  for (const ContactEvent& event : contacts_->Take()) DeliverContact(event);
+  sync_due_ = true;
+}
+
+void PhysicsWorld::OnTweens(float /*deltaTime*/) {
+  sync_due_ = true;
+}
+
+void PhysicsWorld::OnDraw() {
+  sync_due_ = true;
+}
+
+void PhysicsWorld::OnFrameEnd(float /*realDelta*/) {
+  sync_due_ = true;
+}
+
+void PhysicsWorld::Register(Rigidbody2D& body) {
+  bodies_.push_back(&body);
+  sync_due_ = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody2D& body) {
+  EraseOne(bodies_, &body);
+}
+
+void PhysicsWorld::Register(Collider2D& collider) {
+  colliders_.push_back(&collider);
+  sync_due_ = true;
+}
+
+void PhysicsWorld::Unregister(Collider2D& collider) {
+  EraseOne(colliders_, &collider);
+  sync_due_ = true;
+}
+
+void PhysicsWorld::Register(HingeJoint2D& hinge) {
+  hinges_.push_back(&hinge);
+}
+
+void PhysicsWorld::Unregister(HingeJoint2D& hinge) {
+  EraseOne(hinges_, &hinge);
+}
+
+void PhysicsWorld::Register(PointEffector2D& effector) {
+  effectors_.push_back(&effector);
+}
+
+void PhysicsWorld::Unregister(PointEffector2D& effector) {
+  EraseOne(effectors_, &effector);
+}
+
+}  // namespace engine
