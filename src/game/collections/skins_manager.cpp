@@ -1,0 +1,59 @@
+#include "game/collections/skins_manager.h"
+
+#include "engine/core/persistent_instance.h"
+#include "engine/platform/settings_store.h"
+#include "game/flow/saved_keys.h"
+
+namespace game {
+
+engine::StaticValue<engine::Ref<SkinsManager>> SkinsManager::registered_{nullptr};
+
+SkinsManager* SkinsManager::instance() {
+  return engine::PersistentInstance(registered_);
+}
+
+// A duplicate goes before reading anything.
+void SkinsManager::OnCreate() {
+  if (!engine::RegisterPersistent(registered_, *this)) return;
+  const auto& store = scene().Service<engine::SettingsStore>();
+  selectedSkin = store.GetString(SavedKeys::kSelectedSkin, SavedKeys::kSelectionDefault);
+  for (SkinDTO& skin : skins) {
+    if (!skin.unlocked) {
+      skin.unlocked = store.GetInt(SavedKeys::SkinUnlock(skin.name), 0) == SavedKeys::kUnlocked;
+    }
+    skin.freq = skin.unlocked ? 0 : (4 - skin.stars) * 0.1f;
+  }
+}
+
+const SkinsManager::SkinDTO* SkinsManager::FindSkin(int i) const {
+  return i >= 0 && i < static_cast<int>(skins.size()) ? &skins[i] : nullptr;
+}
+
+int SkinsManager::FindIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < skins.size(); ++i) {
+    if (skins[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int SkinsManager::GetSelectedIndex() const {
+  int index = FindIndex(selectedSkin);
+  return index < 0 ? 0 : index;
+}
+
+const SkinsManager::SkinDTO& SkinsManager::GetSelectedSkin() const {
+  static const SkinDTO kBlank;
+  const SkinDTO* skin = FindSkin(GetSelectedIndex());
+  return skin ? *skin : kBlank;
+}
+
+void SkinsManager::SetSelectedIndex(int i) {
+  const SkinDTO* skin = FindSkin(i);
+  if (!skin || !skin->unlocked) return;
+  selectedSkin = skin->name;
+  auto& store = scene().Service<engine::SettingsStore>();
+  store.SetString(SavedKeys::kSelectedSkin, selectedSkin);
+  store.Flush();
+}
+
+}  // namespace game

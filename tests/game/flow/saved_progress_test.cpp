@@ -1,0 +1,130 @@
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/platform/crc32.h"
+#include "flow_fixture.h"
+#include "game/collections/songs_manager.h"
+
+namespace {
+
+class SavedProgressTest : public FlowFixture {
+ protected:
+  void Launch() {
+    BuildRun();
+    Frames(1);
+  }
+};
+
+TEST_F(SavedProgressTest, AnEmptyStoreStartsFromZeroAndTheDefaultSelection) {
+  Launch();
+  EXPECT_EQ(run()->best, 0);
+  EXPECT_EQ(run()->coins, 0);
+  EXPECT_EQ(run()->GetLives(), 0);
+  EXPECT_EQ(game::SongsManager::instance()->GetSelectedSong().name, "default");
+}
+
+TEST_F(SavedProgressTest, EveryRunRereadsWhatThePreviousOneWrote) {
+  Launch();
+  run()->AddCoins(4);
+  run()->AddLives(2);
+  Restart();
+  EXPECT_EQ(run()->coins, 4);
+  EXPECT_EQ(run()->GetLives(), 2);
+}
+
+TEST_F(SavedProgressTest, CoinsWaitForAFlushLivesFlushAtOnce) {
+  Launch();
+  run()->AddCoins(5);
+  EXPECT_TRUE(run()->SpendCoins(2));
+  run()->AddLives(1);
+  engine::SettingsStore durable = Durable();
+  EXPECT_EQ(durable.GetInt("lives", -1), 1);
+  EXPECT_EQ(durable.GetInt("coins", -1), 3);  // written by the lives flush
+  EXPECT_EQ(run()->coins, 3);
+}
+
+TEST_F(SavedProgressTest, SpendingMoreThanThereIsChangesNothing) {
+  store().SetInt("coins", 3);
+  Launch();
+  EXPECT_FALSE(run()->SpendCoins(4));
+  EXPECT_FALSE(run()->SpendLive());
+  EXPECT_EQ(run()->coins, 3);
+  EXPECT_FALSE(store().HasKey("lives"));
+}
+
+TEST_F(SavedProgressTest, ContinueWithoutALifeEndsTheRun) {
+  Launch();
+  Restart();
+  TapFrame();
+  run()->EndGame();
+  run()->Continue(true);
+  EXPECT_TRUE(game::GuiManager::isGameOverShow);
+  EXPECT_FALSE(run()->flagEnabled);
+  EXPECT_FALSE(store().HasKey("lives"));
+}
+
+TEST_F(SavedProgressTest, ContinueWithALifeSpendsItAndReArmsTheRun) {
+  store().SetInt("lives", 2);
+  Launch();
+  Restart();
+  TapFrame();
+  run()->EndGame();
+  run()->Continue(true);
+  EXPECT_EQ(Durable().GetInt("lives", -1), 1);
+  EXPECT_TRUE(run()->flagEnabled);
+  EXPECT_FALSE(run()->flagReady);
+  EXPECT_FALSE(game::GuiManager::isGameOverShow);
+}
+
+TEST_F(SavedProgressTest, DecliningTheContinueKeepsTheLives) {
+  store().SetInt("lives", 2);
+  Launch();
+  run()->Continue(false);
+  EXPECT_EQ(run()->GetLives(), 2);
+  EXPECT_TRUE(game::GuiManager::isGameOverShow);
+}
+
+TEST_F(SavedProgressTest, UnreadableValuesReadAsDefaultsAndEveryOtherKeyIsKept) {
+  store().SetString("best", "twelve");
+  store().SetString("lives", "");
+  store().SetInt("coins", 7);
+  store().SetInt("selectedSong", 3);
+  store().SetString("someone-elses-key", "kept");
+  Launch();
+  EXPECT_EQ(run()->best, 0);
+  EXPECT_EQ(run()->GetLives(), 0);
+  EXPECT_EQ(run()->coins, 7);
+  EXPECT_EQ(game::SongsManager::instance()->GetSelectedSong().name, "default");
+  EndRunWithScore(5);
+  engine::SettingsStore durable = Durable();
+  EXPECT_EQ(durable.GetInt("best", -1), 5);
+  EXPECT_EQ(durable.GetString("someone-elses-key", ""), "kept");
+  EXPECT_EQ(durable.GetInt("coins", -1), 7);
+}
+
+TEST_F(SavedProgressTest, ExtremeIntegersAreReadAsTheyAre) {
+  store().SetInt("best", 2147483647);
+  store().SetInt("coins", -2147483647 - 1);
+  Launch();
+  EXPECT_EQ(run()->best, 2147483647);
+  EndRunWithScore(3);
+  EXPECT_FALSE(run()->isnewscore);
+  EXPECT_EQ(run()->coins, -2147483647 - 1);
+}
+
+// The store's checksummed format has no out-of-range integer; a file that holds one anyway is
+// treated as damaged: put aside, and the game goes on with defaults.
+TEST_F(SavedProgressTest, AnOutOfRangeIntegerLaunchesWithDefaults) {
+  std::string body = "quibbo-settings 1\ni 4:best 2147483648\ni 5:coins 7\n";
+  char footer[16];
+  std::snprintf(footer, sizeof footer, "crc32 %08x\n", static_cast<unsigned>(engine::Crc32(body)));
+  std::ofstream(settingsPath(), std::ios::binary) << body << footer;
+  Launch();
+  EXPECT_EQ(run()->best, 0);
+  EXPECT_EQ(run()->coins, 0);
+  EndRunWithScore(2);
+  EXPECT_EQ(Durable().GetInt("best", -1), 2);
+}
+
+}  // namespace
