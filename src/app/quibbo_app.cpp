@@ -24,6 +24,7 @@ engine::RuntimeOptions RuntimeOptionsFor(const Options& options) {
   runtime.dataDir = options.dataDir;
   runtime.width = options.width;
   runtime.height = options.height;
+  runtime.mute = options.mute;
   return runtime;
 }
 }  // namespace
