@@ -1,0 +1,112 @@
+#include "game/scene/ball_objects.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/point_effector_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "game/assets/ball_art.h"
+#include "game/balls/hero.h"
+#include "game/balls/hero_magnet.h"
+#include "game/balls/hero_manager.h"
+#include "game/balls/hero_shield.h"
+
+namespace game {
+
+void BallObjects::Build(engine::Scene& scene) {
+  SetPhysics(scene);
+  // Drawn once per scene load; every ball shares the pictures.
+  engine::Sprite body = BallArt::Body();
+  engine::Sprite shield = BallArt::Shield();
+  const engine::Template& hero = scene.templates().Add(
+      "Hero", [body, shield](engine::GameObject& root) { BuildHero(root, body, shield); });
+  scene.CreateObject("layer_hero");
+  scene.CreateObject("HeroManager").AddComponent<HeroManager>().hero = &hero;
+}
+
+void BallObjects::SetPhysics(engine::Scene& scene) {
+  engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(scene);
+  if (!physics) return;
+  physics->setGravity({0, -kGravity});
+  engine::LayerTable& layers = scene.layers();
+  int hero = layers.Add("Hero");
+  int dead = layers.Add("HeroDead");
+  physics->SetLayerCollision(hero, hero, false);
+  physics->SetLayerCollision(hero, layers.Add("Ticle"), false);
+  for (int other = 0; other < engine::LayerTable::kCount; ++other) {
+    physics->SetLayerCollision(dead, other, false);
+  }
+}
+
+void BallObjects::BuildHero(engine::GameObject& root, const engine::Sprite& bodyArt,
+                            const engine::Sprite& shieldArt) {
+  engine::Scene& scene = root.scene();
+  root.setTag("Hero");
+  root.setLayer(scene.layers().Add("Hero"));
+  auto& body = root.AddComponent<engine::Rigidbody2D>();
+  body.setMass(kMass);
+  body.setGravityScale(kGravityScale);
+  body.setDrag(kDrag);
+  auto& collider = root.AddComponent<engine::CircleCollider2D>();
+  collider.setRadius(Hero::SIZE.x * 0.5f);
+  collider.setFriction(kFriction);
+  collider.setBounciness(kBounciness);
+  auto& trail = root.AddComponent<engine::TrailRenderer>();
+  trail.endWidth = 0;
+  trail.minVertexDistance = 4;
+  trail.startColor = engine::Color::White().WithAlpha(0.8f);
+  trail.endColor = engine::Color::White().WithAlpha(0);
+  AddBody(root, bodyArt);
+  AddShield(root, shieldArt);
+  AddMagnet(root);
+  AddBlood(root);
+  root.AddComponent<Hero>();
+}
+
+void BallObjects::AddBody(engine::GameObject& root, const engine::Sprite& art) {
+  engine::GameObject& body = root.scene().CreateObject("Body", &root);
+  auto& sprite = body.AddComponent<engine::SpriteRenderer>();
+  sprite.sprite = art;
+  sprite.sortingLayerName = "Hero";
+}
+
+void BallObjects::AddShield(engine::GameObject& root, const engine::Sprite& art) {
+  engine::GameObject& shield = root.scene().CreateObject("Shield", &root);
+  auto& sprite = shield.AddComponent<engine::SpriteRenderer>();
+  sprite.sprite = art;
+  sprite.sortingLayerName = "Hero";
+  sprite.sortingOrder = 1;
+  shield.AddComponent<HeroShield>();
+}
+
+void BallObjects::AddMagnet(engine::GameObject& root) {
+  engine::Scene& scene = root.scene();
+  engine::GameObject& magnet = scene.CreateObject("Magnet", &root);
+  magnet.setLayer(root.layer());
+  auto& area = magnet.AddComponent<engine::CircleCollider2D>();
+  area.setRadius(kMagnetRadius);
+  area.setUsedByEffector(true);
+  auto& effector = magnet.AddComponent<engine::PointEffector2D>();
+  effector.forceMagnitude = kMagnetForce;
+  effector.colliderMask = scene.layers().Mask({"Ticle"});
+  magnet.AddComponent<HeroMagnet>();
+}
+
+void BallObjects::AddBlood(engine::GameObject& root) {
+  engine::GameObject& blood = root.scene().CreateObject("Blood", &root);
+  auto& particles = blood.AddComponent<engine::ParticleSystem>();
+  particles.sortingLayerName = "Hero";
+  particles.maxParticles = 64;
+  particles.startLifetime = {0.4f, 0.8f};
+  particles.startSpeed = {80, 240};
+  particles.startSize = {6, 12};
+  particles.startColorMin = {0.75f, 0.05f, 0.1f, 1};
+  particles.startColorMax = {1, 0.25f, 0.2f, 1};
+  particles.gravity = {0, -600};
+  particles.endSizeFactor = 0.3f;
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// The player balls: the ball template "Hero", the layer "layer_hero" that parents every ball, and
+// the ball manager. Also the ball's physics tuning: mass, gravity, material and layer pairs.
+#include "engine/core/scene.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class BallObjects {
+ public:
+  // A tap's impulse (150 / 60 = 2.5) on this mass gives 400 units/s up: a hop of
+  // 400² / (2 × 800) = 100 units, about one and a half ball heights.
+  static constexpr float kMass = 0.00625f;
+  // World gravity in units/s²: a ball falls from mid-view out of the 640-unit view in about 0.9 s.
+  static constexpr float kGravity = 800;
+  static constexpr float kGravityScale = 1;
+  // No damping and no friction: the speed cap holds the pace without a stutter of the push.
+  static constexpr float kDrag = 0;
+  static constexpr float kFriction = 0;
+  static constexpr float kBounciness = 0.2f;
+  static constexpr float kMagnetRadius = 300;
+  static constexpr float kMagnetForce = -3;
+
+  static void Build(engine::Scene& scene);
+
+ private:
+  static void SetPhysics(engine::Scene& scene);
+  static void BuildHero(engine::GameObject& root, const engine::Sprite& bodyArt,
+                        const engine::Sprite& shieldArt);
+  static void AddBody(engine::GameObject& root, const engine::Sprite& art);
+  static void AddShield(engine::GameObject& root, const engine::Sprite& art);
+  static void AddMagnet(engine::GameObject& root);
+  static void AddBlood(engine::GameObject& root);
+};
+
+}  // namespace game
