@@ -1,5 +1,7 @@
 #pragma once
-// The scene's physics layers, which the game finds by name.
+// The scene's physics layers, which the game finds by name, and the sorting layers in drawing
+// order. Which layers collide is set by the objects that own them (the balls' pairs by
+// BallObjects); every other pair collides.
 #include "engine/core/scene.h"
 
 namespace game {
