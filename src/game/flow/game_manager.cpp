@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/settings_store.h"
 #include "game/audio/sound_manager.h"
+#include "game/balls/hero_manager.h"
 #include "game/collections/songs_manager.h"
 #include "game/flow/saved_keys.h"
 #include "game/services/facebook_manager.h"
@@ -129,6 +130,7 @@ void GameManager::Continue(bool acept) {
 void GameManager::ContinueGame() {
   flagEnabled = true;
   flagReady = false;
+  HeroManager::instance()->FirstSpawn(true);
   SoundManager::instance()->PlaySingle(soundContinue);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// The managers of one run (run controller, screens, catalogues, services, sound) in a test scene.
+// The managers of one run (run controller, screens, catalogues, services, sound, balls) in a
+// test scene.
 #include <memory>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "game/flow/game_manager.h"
 #include "game/scene/audio_objects.h"
+#include "game/scene/ball_objects.h"
 #include "game/scene/flow_objects.h"
 #include "game/ui/gui_manager.h"
 #include "support/game_fixture.h"
@@ -16,6 +18,7 @@ class FlowFixture : public testing_support::GameFixture {
     BuildWithStore([](engine::Scene& s) {
       game::AudioObjects::Build(s);
       game::FlowObjects::Build(s);
+      game::BallObjects::Build(s);
     });
   }
   // Title screen to armed run: the play button reloads the scene.

@@ -4,6 +4,7 @@
 
 #include "engine/platform/crc32.h"
 #include "flow_fixture.h"
+#include "game/balls/hero_manager.h"
 #include "game/collections/songs_manager.h"
 
 namespace {
@@ -70,7 +71,9 @@ TEST_F(SavedProgressTest, ContinueWithALifeSpendsItAndReArmsTheRun) {
   Restart();
   TapFrame();
   run()->EndGame();
+  std::size_t balls = game::HeroManager::instance()->heroes().size();
   run()->Continue(true);
+  EXPECT_EQ(game::HeroManager::instance()->heroes().size(), balls + 1);
   EXPECT_EQ(Durable().GetInt("lives", -1), 1);
   EXPECT_TRUE(run()->flagEnabled);
   EXPECT_FALSE(run()->flagReady);
