@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/ball_tally.h"
 #include "app/headless_driver.h"
 #include "app/tap_list.h"
 #include "app/window_driver.h"
@@ -57,6 +58,8 @@ int QuibboApp::RunHeadless(const Options& options) {
   runtime.scene().Load();
   HeadlessDriver driver(runtime, options);
   driver.SetTapFrames(std::move(taps));
+  BallTally tally;
+  runtime.scene().AddHook(tally);
   RunSummary summary;
   summary.Add("seed", static_cast<std::int64_t>(options.seed));
   long frames = driver.Run(summary);
@@ -65,6 +68,9 @@ int QuibboApp::RunHeadless(const Options& options) {
     summary.Add("score", static_cast<std::int64_t>(run->score));
     summary.Add("best", static_cast<std::int64_t>(run->best));
   }
+  summary.Add("peak_balls", static_cast<std::int64_t>(tally.peakBalls()));
+  summary.Add("deaths", static_cast<std::int64_t>(tally.deaths()));
+  runtime.scene().RemoveHook(tally);
   std::cout << summary.ToJson() << std::endl;
   if (!driver.screenshotError().empty()) {
     std::cerr << "quibbo: cannot write the screenshot " << options.screenshotFile << ": "

@@ -107,6 +107,7 @@ engine::GameObject* HeroManager::GetPlayer() const {
 
 void HeroManager::OnDie(Hero& o) {
   std::erase(arrHero, &o);
+  ++losses_;
   float now = static_cast<float>(scene().clock().time());
   if (c_die == 0) {
     c_die = 1;

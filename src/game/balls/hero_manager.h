@@ -57,6 +57,8 @@ class HeroManager : public engine::Component {
   const std::vector<Hero*>& heroes() const { return arrHero; }
   // Length of the current series of quick losses.
   int lossSeries() const { return c_die; }
+  // Balls lost in this scene, dead or fallen behind.
+  int losses() const { return losses_; }
 
   const engine::Template* hero = nullptr;
   Clip sound_split;
@@ -75,6 +77,7 @@ class HeroManager : public engine::Component {
   std::vector<Hero*> arrHero;
   float lastDie = 0;
   int c_die = 0;
+  int losses_ = 0;
 };
 
 }  // namespace game

@@ -1,16 +1,21 @@
 #include "game/scene/game_scene.h"
 
 #include "game/scene/audio_objects.h"
+#include "game/scene/ball_objects.h"
+#include "game/scene/camera_rig.h"
 #include "game/scene/flow_objects.h"
 #include "game/scene/scene_layers.h"
+#include "game/scene/world_objects.h"
 
 namespace game {
 
 void GameScene::Build(engine::Scene& scene) {
   SceneLayers::Build(scene);
-  scene.CreateObject("Main Camera");
+  CameraRig::Build(scene);
   AudioObjects::Build(scene);
   FlowObjects::Build(scene);
+  WorldObjects::Build(scene);
+  BallObjects::Build(scene);
 }
 
 }  // namespace game
