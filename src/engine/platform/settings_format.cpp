@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kHeader = "quibbo-settings 1\n";
 constexpr std::size_t kFooterSize = 15;  // "crc32 " + 8 hex digits + "\n"
+constexpr std::size_t kLongestNumber = 40;
 
 std::string Footer(std::string_view body) {
   char footer[kFooterSize + 1];
@@ -51,6 +52,19 @@ class EntryReader {
     return bytes;
   }
 
+  // A canonical decimal of any length followed by `end`, both consumed.
+  std::optional<std::string_view> WholeNumberToken(char end) {
+    std::size_t stop = rest_.find(end);
+    if (stop == std::string_view::npos || stop > kLongestNumber) return std::nullopt;
+    std::string_view token = rest_.substr(0, stop);
+    std::string_view digits = token.starts_with('-') ? token.substr(1) : token;
+    if (!Canonical(token) || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+      return std::nullopt;
+    }
+    rest_.remove_prefix(stop + 1);
+    return token;
+  }
+
   // A canonical decimal followed by `end`, which is consumed too.
   template <class T>
   std::optional<T> Number(char end) {
@@ -70,7 +84,13 @@ class EntryReader {
 };
 
 std::optional<SettingValue> ReadValue(EntryReader& reader, char type) {
-  if (type == 'i') return reader.Number<std::int32_t>('\n');
+  if (type == 'i') {
+    if (auto number = reader.Number<std::int32_t>('\n')) return number;
+    // A whole number beyond 32 bits (another build wrote it) is kept as text: it reads as the
+    // default and goes back to the file unchanged, and the rest of the file is not lost.
+    if (auto wide = reader.WholeNumberToken('\n')) return std::string(*wide);
+    return std::nullopt;
+  }
   auto text = reader.LengthPrefixed();
   if (!text || !reader.Literal('\n')) return std::nullopt;
   return std::string(*text);

@@ -74,6 +74,17 @@ TEST(SettingsFormat, TrailingBytesAreRejected) {
   EXPECT_FALSE(ParseSettings(SerializeSettings(Awkward()) + "\n"));
 }
 
+// A whole number too wide for 32 bits loses only itself: it is kept as text, the rest reads.
+TEST(SettingsFormat, WideIntegersAreKeptAsText) {
+  auto parsed = ParseSettings(
+      WithFooter("quibbo-settings 1\ni 1:a 2147483648\ni 1:b -2147483649\ni 1:c 7\n"));
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(parsed->at("a"), SettingValue(std::string("2147483648")));
+  EXPECT_EQ(parsed->at("b"), SettingValue(std::string("-2147483649")));
+  EXPECT_EQ(parsed->at("c"), SettingValue(std::int32_t{7}));
+  EXPECT_FALSE(ParseSettings(WithFooter("quibbo-settings 1\ni 1:a 12x\n")));
+}
+
 // Files with a correct checksum that our writer would never produce.
 TEST(SettingsFormat, MalformedBodiesWithValidChecksumAreRejected) {
   const char* bodies[] = {
@@ -82,8 +93,6 @@ TEST(SettingsFormat, MalformedBodiesWithValidChecksumAreRejected) {
       "quibbo-settings 1\ni 1:a 01\n",
       "quibbo-settings 1\ni 1:a -0\n",
       "quibbo-settings 1\ni 1:a +1\n",
-      "quibbo-settings 1\ni 1:a 2147483648\n",
-      "quibbo-settings 1\ni 1:a -2147483649\n",
       "quibbo-settings 1\ni 1:a \n",
       "quibbo-settings 1\ni 01:a 1\n",
       "quibbo-settings 1\ni 5:a 1\n",

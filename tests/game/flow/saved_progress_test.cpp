@@ -116,16 +116,15 @@ TEST_F(SavedProgressTest, ExtremeIntegersAreReadAsTheyAre) {
   EXPECT_EQ(run()->coins, -2147483647 - 1);
 }
 
-// The store's checksummed format has no out-of-range integer; a file that holds one anyway is
-// treated as damaged: put aside, and the game goes on with defaults.
-TEST_F(SavedProgressTest, AnOutOfRangeIntegerLaunchesWithDefaults) {
+// An integer out of 32-bit range reads as the default; every other value survives.
+TEST_F(SavedProgressTest, AnOutOfRangeIntegerLosesOnlyItself) {
   std::string body = "quibbo-settings 1\ni 4:best 2147483648\ni 5:coins 7\n";
   char footer[16];
   std::snprintf(footer, sizeof footer, "crc32 %08x\n", static_cast<unsigned>(engine::Crc32(body)));
   std::ofstream(settingsPath(), std::ios::binary) << body << footer;
   Launch();
   EXPECT_EQ(run()->best, 0);
-  EXPECT_EQ(run()->coins, 0);
+  EXPECT_EQ(run()->coins, 7);
   EndRunWithScore(2);
   EXPECT_EQ(Durable().GetInt("best", -1), 2);
 }
