@@ -61,7 +61,46 @@ void Painter::Submit(const Texture* texture, std::span<const Vertex> vertices,
                      indices.data(), static_cast<int>(indices.size()));
 }
 
+// An upright rectangle (mirrored or not) goes through SDL's copy, which the software renderer
+// blits far faster than it fills triangles; its turned copies are slower still, so turned
+// quads stay triangles.
+bool Painter::BlitRect(const Texture& texture, const Quad& q, ScreenRect uv, Color tint) {
+  Vec2 across = q[1] - q[0];
+  Vec2 down = q[3] - q[0];
+  float w = across.Length();
+  float h = down.Length();
+  if (w <= 0 || h <= 0) return true;
+  Vec2 far = q[0] + across + down;
+  bool upright = std::abs(across.y) <= 1e-3f * w && std::abs(down.x) <= 1e-3f * h;
+  if (!upright || std::abs(far.x - q[2].x) > 0.01f || std::abs(far.y - q[2].y) > 0.01f) {
+    return false;
+  }
+  SDL_Texture* sdlTexture = texture.Upload(renderer_, alive_);
+  if (!sdlTexture) return true;
+  int flip = (across.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (down.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  Vec2 center = q[0] + (across + down) * 0.5f;
+  SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+  float tw = static_cast<float>(texture.width());
+  float th = static_cast<float>(texture.height());
+  SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+               static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
+  SDL_Color c = ToSdl(tint);
+  SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(sdlTexture, c.a);
+  // The software renderer sends every Ex copy through a temporary surface; plain copies blit.
+  if (flip == 0) {
+    SDL_RenderCopyF(renderer_, sdlTexture, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+  SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdlTexture, 255);
+  return true;
+}
+
 void Painter::DrawQuad(const Texture* texture, const Quad& corners, ScreenRect uv, Color tint) {
+  if (texture && uv.w > 0 && uv.h > 0 && BlitRect(*texture, corners, uv, tint)) return;
   const Vertex vertices[4] = {{corners[0], tint, {uv.x, uv.y}},
                               {corners[1], tint, {uv.x + uv.w, uv.y}},
                               {corners[2], tint, {uv.x + uv.w, uv.y + uv.h}},

@@ -63,6 +63,7 @@ class Painter {
   void EndFrame();
 
  private:
+  bool BlitRect(const Texture& texture, const Quad& corners, ScreenRect uv, Color tint);
   void Submit(const Texture* texture, std::span<const Vertex> vertices,
               std::span<const int> indices);
 

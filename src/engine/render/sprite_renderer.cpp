@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -66,32 +65,20 @@ void SpriteRenderer::Draw(Painter& painter, const Camera& camera) {
   float tw = static_cast<float>(texture.width());
   float th = static_cast<float>(texture.height());
   Vec2 step{extent.x / tiles.x, extent.y / tiles.y};
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
-  vertices.reserve(static_cast<std::size_t>(nx) * ny * 4);
-  indices.reserve(static_cast<std::size_t>(nx) * ny * 6);
   for (int j = 0; j < ny; ++j) {
     float fy = std::min(1.0f, tiles.y - j);
     float y0 = low.y + step.y * j;
     float y1 = y0 + step.y * fy;
     // Rows count from the bottom; a cut tile keeps the lower part of the picture.
-    float vBottom = (r.y + r.h) / th;
     float vTop = (r.y + r.h * (1 - fy)) / th;
     for (int i = 0; i < nx; ++i) {
       float fx = std::min(1.0f, tiles.x - i);
       float x0 = low.x + step.x * i;
       float x1 = x0 + step.x * fx;
-      float u0 = r.x / tw;
-      float u1 = (r.x + r.w * fx) / tw;
-      int first = static_cast<int>(vertices.size());
-      vertices.push_back({map({x0, y1}), tint, {u0, vTop}});
-      vertices.push_back({map({x1, y1}), tint, {u1, vTop}});
-      vertices.push_back({map({x1, y0}), tint, {u1, vBottom}});
-      vertices.push_back({map({x0, y0}), tint, {u0, vBottom}});
-      for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+      Quad tile{map({x0, y1}), map({x1, y1}), map({x1, y0}), map({x0, y0})};
+      painter.DrawQuad(&texture, tile, {r.x / tw, vTop, r.w * fx / tw, r.h * fy / th}, tint);
     }
   }
-  painter.DrawTriangles(&texture, vertices, indices);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace engine {
 
 std::shared_ptr<Texture> Texture::Create(PixelBuffer pixels) {
@@ -27,10 +29,14 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer,
   if (uploaded_ && owner_ == renderer && !owner_alive_.expired()) return uploaded_;
   Release();
   if (width() <= 0 || height() <= 0) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+  // ARGB8888 is what the offscreen surface holds, so the software blitters take their fast path.
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, width(), height());
   if (!texture) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, pixels_.data(), pixels_.pitch());
+  std::vector<std::uint8_t> converted(static_cast<std::size_t>(pixels_.pitch()) * height());
+  SDL_ConvertPixels(width(), height(), SDL_PIXELFORMAT_RGBA32, pixels_.data(), pixels_.pitch(),
+                    SDL_PIXELFORMAT_ARGB8888, converted.data(), pixels_.pitch());
+  SDL_UpdateTexture(texture, nullptr, converted.data(), pixels_.pitch());
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   uploaded_ = texture;
