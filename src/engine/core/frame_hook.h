@@ -9,6 +9,9 @@ class FrameHook {
   virtual ~FrameHook() = default;
   // After every component's physics step: advance the simulation, then deliver its contacts.
   virtual void OnPhysicsStep(float /*fixedDelta*/) {}
+  // After the physics and start steps, before the frame steps: this frame's pointer input
+  // reaches the interface, so button events are in place when components read them.
+  virtual void OnInput(float /*realDelta*/) {}
   virtual void OnTweens(float /*deltaTime*/) {}
   virtual void OnDraw() {}
   // Last in the frame, after destruction and any scene load; real time.

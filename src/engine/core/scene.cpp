@@ -197,6 +197,7 @@ void Scene::RunFrame(float realDelta) {
   RunPendingStarts();
   RunPhysicsSteps();
   RunPendingStarts();
+  for (FrameHook* hook : hooks_) hook->OnInput(realDelta);
   ForEachLiveComponent(Component::kFrameStep, [](Component& c) { c.OnFrame(); });
   scheduler_.Advance(clock_.time());
   for (FrameHook* hook : hooks_) hook->OnTweens(clock_.deltaTime());

@@ -31,6 +31,8 @@ Runtime::Runtime(const RuntimeOptions& options)
   scene_.AddHook(tweens_);
   scene_.AddService(renderer_);
   scene_.AddHook(renderer_);
+  scene_.AddService(ui_);
+  scene_.AddHook(ui_);
   if (options.headless) AttachOffscreen(options);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/settings_store.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ class Runtime {
   PhysicsWorld physics_{scene_};
   TweenManager tweens_{scene_.random()};
   Renderer renderer_{scene_};
+  UiSystem ui_{scene_, renderer_};
 };
 
 }  // namespace engine

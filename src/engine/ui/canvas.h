@@ -1,0 +1,21 @@
+#pragma once
+// The root of a tree of interface elements, drawn above the world in screen space. Its object
+// carries a RectTransform that the interface keeps at the canvas size (640 units high, 640 ×
+// aspect wide); canvases draw in order of sortingOrder, then of enabling.
+#include "engine/core/component.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Canvas : public Component {
+ public:
+  int sortingOrder = 0;
+
+  RectTransform* rect() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/ui/image.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_painter.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+void Image::SetNativeSize() {
+  const Sprite& shown = activeSprite();
+  RectTransform* rect = gameObject().GetComponent<RectTransform>();
+  if (!shown || !rect) return;
+  Vec2 size = shown.size();
+  rect->anchorMax = rect->anchorMin;
+  rect->sizeDelta = size;
+}
+
+void Image::Draw(CanvasPainter& painter, const UiElement& element, Color drawn) {
+  painter.DrawRect(element, &activeSprite(), drawn);
+}
+
+}  // namespace engine
