@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/wake_touching.h"
 #include "engine/physics/world_scale.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ void Collider2D::setOffset(Vec2 offset) {
 void Collider2D::setIsTrigger(bool trigger) {
   trigger_ = trigger;
   if (!fixture_) return;
+  WakeTouching(*fixture_);
   fixture_->SetSensor(trigger);
   fixture_->SetDensity(Density(Solid()));
   if (rigidbody_) rigidbody_->ApplyMass();
@@ -53,6 +55,7 @@ void Collider2D::setBounciness(float bounciness) {
 void Collider2D::setUsedByEffector(bool used) {
   used_by_effector_ = used;
   if (!fixture_) return;
+  WakeTouching(*fixture_);
   fixture_->SetDensity(Density(Solid()));
   fixture_->Refilter();
   if (rigidbody_) rigidbody_->ApplyMass();
@@ -71,7 +74,9 @@ void Collider2D::OnDisable() {
 }
 
 void Collider2D::OnLayerChanged() {
-  if (fixture_) fixture_->Refilter();
+  if (!fixture_) return;
+  WakeTouching(*fixture_);
+  fixture_->Refilter();
 }
 
 void Collider2D::OnHierarchyChanged() {
@@ -122,6 +127,7 @@ void Collider2D::Detach() {
   b2Fixture* fixture = fixture_;
   b2Body* own_body = own_body_;
   Rigidbody2D* rigidbody = rigidbody_;
+  WakeTouching(*fixture);
   ForgetFixture();
   if (own_body) {
     world_->b2().DestroyBody(own_body);
@@ -169,6 +175,7 @@ void Collider2D::Sync() {
   if (position == synced_position_ && rotation == synced_rotation_) return;
   synced_position_ = position;
   synced_rotation_ = rotation;
+  WakeTouching(*own_body_);
   own_body_->SetTransform(ToMeters(position), ToRadians(rotation));
 }
 
@@ -178,6 +185,7 @@ void Collider2D::ApplyPlacement(const Placement& placement) {
   WriteShape(*fixture_->GetShape(), placement);
   b2Body* body = fixture_->GetBody();
   body->SetTransform(body->GetPosition(), body->GetAngle());
+  body->SetAwake(true);
   if (rigidbody_) rigidbody_->ApplyMass();
 }
 

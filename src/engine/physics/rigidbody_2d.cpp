@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/wake_touching.h"
 #include "engine/physics/world_scale.h"
 
 namespace engine {
@@ -165,7 +166,9 @@ void Rigidbody2D::ApplyMass() {
 void Rigidbody2D::RefreshEnabled() {
   if (!body_) return;
   bool on = simulated_ && isActiveAndEnabled() && !gameObject().isDestroyed();
-  if (body_->IsEnabled() != on) body_->SetEnabled(on);
+  if (body_->IsEnabled() == on) return;
+  WakeTouching(*body_);
+  body_->SetEnabled(on);
 }
 
 void Rigidbody2D::DestroyBody() {
@@ -173,6 +176,7 @@ void Rigidbody2D::DestroyBody() {
   world_->Unregister(*this);
   b2Body* body = body_;
   body_ = nullptr;
+  WakeTouching(*body);
   world_->b2().DestroyBody(body);
 }
 

@@ -1,0 +1,91 @@
+// One 0.02 s physics step: 200 balls bouncing in a cave of static bricks (one chunk: floor,
+// ceiling, end walls and scattered rocks, each brick its own collider under a chunk object),
+// elastic, with speeds capped at 400 units/s as the game caps them.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
+
+namespace {
+
+constexpr float kCell = 64;
+constexpr float kMaxSpeed = 400;
+
+void Brick(engine::Scene& scene, engine::GameObject& chunk, engine::Vec2 at) {
+  auto& brick = scene.CreateObject("brick", &chunk);
+  brick.transform().setLocalPosition(engine::Vec3(at));
+  brick.AddComponent<engine::BoxCollider2D>().setSize({kCell, kCell});
+}
+
+void BuildCave(engine::Scene& scene) {
+  auto& chunk = scene.CreateObject("chunk");
+  for (int i = 0; i < 30; ++i) {
+    float x = -928 + kCell * i;
+    Brick(scene, chunk, {x, -288});
+    Brick(scene, chunk, {x, 288});
+  }
+  for (int j = 1; j < 9; ++j) {
+    Brick(scene, chunk, {-928, -288 + kCell * j});
+    Brick(scene, chunk, {928, -288 + kCell * j});
+  }
+  for (int i = 0; i < 20; ++i) {
+    Brick(scene, chunk,
+          {scene.random().Range(-800.0f, 800.0f), scene.random().Range(-200.0f, 200.0f)});
+  }
+}
+
+std::vector<engine::Rigidbody2D*> AddBalls(engine::Scene& scene) {
+  std::vector<engine::Rigidbody2D*> bodies;
+  for (int i = 0; i < 200; ++i) {
+    auto& ball = scene.CreateObject("ball");
+    ball.transform().setPosition({-800.0f + 80 * (i % 20), -180.0f + 40 * (i / 20), 0});
+    ball.transform().setLocalScale({0.5f, 0.5f, 0.5f});
+    auto& body = ball.AddComponent<engine::Rigidbody2D>();
+    auto& circle = ball.AddComponent<engine::CircleCollider2D>();
+    circle.setRadius(34);
+    circle.setBounciness(1);
+    circle.setFriction(0);
+    body.setVelocity(scene.random().InsideUnitCircle() * 400.0f);
+    bodies.push_back(&body);
+  }
+  return bodies;
+}
+
+// The game caps ball speeds in its physics step; elastic bounces would otherwise pump energy in.
+void CapSpeeds(const std::vector<engine::Rigidbody2D*>& balls) {
+  for (auto* ball : balls) {
+    engine::Vec2 v = ball->velocity();
+    if (v.Length() > kMaxSpeed) ball->setVelocity(v.Normalized() * kMaxSpeed);
+  }
+}
+
+void BM_PhysicsStep200Balls(benchmark::State& state) {
+  engine::Scene scene;
+  engine::PhysicsWorld world(scene);
+  scene.AddService(world);
+  scene.AddHook(world);
+  world.setGravity({0, -640});
+  BuildCave(scene);
+  auto balls = AddBalls(scene);
+  for (int i = 0; i < 50; ++i) {
+    CapSpeeds(balls);
+    world.OnPhysicsStep(0.02f);
+  }
+  for (auto _ : state) {
+    CapSpeeds(balls);
+    world.OnPhysicsStep(0.02f);
+  }
+  // Still bouncing at the end, not asleep (a sleeping pile would flatter the figure).
+  double awake = 0;
+  for (auto* ball : balls) awake += ball->IsAwake() ? 1 : 0;
+  state.counters["awake"] = awake;
+  scene.DestroyAll();
+}
+BENCHMARK(BM_PhysicsStep200Balls)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
