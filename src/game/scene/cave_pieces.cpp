@@ -1,0 +1,49 @@
+#include "game/scene/cave_pieces.h"
+
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/assets/cave_art.h"
+#include "game/world/brick.h"
+#include "game/world/sticky.h"
+
+namespace game {
+
+CavePieces::CavePieces()
+    : rock_(CaveArt::Rock(static_cast<int>(kCell))),
+      spike_(CaveArt::Spike(static_cast<int>(kCell), false)),
+      crystal_(CaveArt::Spike(static_cast<int>(kCell), true)) {}
+
+CavePieces::Recipe CavePieces::Rock() const {
+  return [art = rock_](engine::GameObject& root) {
+    root.setLayer(root.scene().layers().Add("Block"));
+    root.AddComponent<engine::SpriteRenderer>().sprite = art;
+    root.AddComponent<engine::BoxCollider2D>().setSize({kCell, kCell});
+    root.AddComponent<Brick>();
+  };
+}
+
+CavePieces::Recipe CavePieces::Spike(bool up, bool rare) const {
+  return [art = rare ? crystal_ : spike_, up, rare](engine::GameObject& root) {
+    BuildSpike(root, art, up, rare);
+  };
+}
+
+// The picture sits on a child so that a crystal's wobble leaves the collider still.
+void CavePieces::BuildSpike(engine::GameObject& root, const engine::Sprite& art, bool up,
+                            bool rare) {
+  engine::Scene& scene = root.scene();
+  root.setTag("Spike");
+  root.setLayer(scene.layers().Add("Spike"));
+  float height = kCell * (rare ? 0.7f : 0.45f);
+  auto& collider = root.AddComponent<engine::BoxCollider2D>();
+  collider.setSize({kCell * 0.4f, height});
+  collider.setOffset({0, (up ? -1.0f : 1.0f) * (kCell - height) * 0.5f});
+  engine::GameObject& picture = scene.CreateObject("art", &root);
+  auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
+  sprite.sprite = art;
+  sprite.flipY = !up;
+  if (rare) root.AddComponent<Sticky>();
+}
+
+}  // namespace game
