@@ -11,8 +11,19 @@ RectTransform* Canvas::rect() const {
   return gameObject().GetComponent<RectTransform>();
 }
 
+void Canvas::Fit(const CanvasSpace& space) {
+  RectTransform* root = rect();
+  if (!root) return;
+  root->anchorMin = root->anchorMax = root->pivot = {0.5f, 0.5f};
+  root->sizeDelta = space.size();
+  root->setAnchoredPosition({});
+}
+
 void Canvas::OnEnable() {
-  if (UiSystem* ui = scene().TryService<UiSystem>()) ui->Register(*this);
+  UiSystem* ui = scene().TryService<UiSystem>();
+  if (!ui) return;
+  ui->Register(*this);
+  Fit(ui->space());
 }
 
 void Canvas::OnDisable() {

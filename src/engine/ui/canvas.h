@@ -3,6 +3,7 @@
 // carries a RectTransform that the interface keeps at the canvas size (640 units high, 640 ×
 // aspect wide); canvases draw in order of sortingOrder, then of enabling.
 #include "engine/core/component.h"
+#include "engine/ui/canvas_space.h"
 
 namespace engine {
 
@@ -13,6 +14,8 @@ class Canvas : public Component {
   int sortingOrder = 0;
 
   RectTransform* rect() const;
+  // Puts the rect over the whole canvas space.
+  void Fit(const CanvasSpace& space);
 
   void OnEnable() override;
   void OnDisable() override;

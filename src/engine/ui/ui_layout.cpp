@@ -32,9 +32,7 @@ void UiLayout::Build(const std::vector<Canvas*>& canvases, const CanvasSpace& sp
   for (Canvas* canvas : canvases) {
     RectTransform* root = canvas->rect();
     if (!root || !canvas->isActiveAndEnabled()) continue;
-    root->anchorMin = root->anchorMax = root->pivot = {0.5f, 0.5f};
-    root->sizeDelta = space.size();
-    root->setAnchoredPosition({});
+    canvas->Fit(space);
     Inherited top;
     top.size = space.size();
     Visit(*root, nullptr, top);
