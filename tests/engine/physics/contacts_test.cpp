@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/ref.h"
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -59,17 +60,17 @@ TEST_F(Contacts, HandlerMayDestroyTheOtherBodyDuringDelivery) {
   GameObject& left = Ball("left", {-100, 0});
   GameObject& right = Ball("right", {100, 0});
   GameObject& spike = Wall("spike", {0, 0}, {20, 20});
-  auto destroy_other = [this](GameObject& other) { scene.Destroy(other); };
-  left.AddComponent<OnEntry>().run = destroy_other;
-  auto& right_log = right.AddComponent<EntryLog>();
-  auto& spike_log = spike.AddComponent<EntryLog>();
+  engine::Ref<GameObject> spike_alive(&spike);
+  int heard = 0;  // entries that reached the right ball or the spike
+  left.AddComponent<OnEntry>().run = [this](GameObject& other) { scene.Destroy(other); };
+  right.AddComponent<OnEntry>().run = [&heard](GameObject&) { ++heard; };
+  spike.AddComponent<OnEntry>().run = [&heard](GameObject&) { ++heard; };
   Body(left).setVelocity({400, 0});
   Body(right).setVelocity({-400, 0});
   Steps(20);
-  EXPECT_TRUE(spike.isDestroyed());
-  // Whatever came after the destruction reached neither the spike nor the right ball.
-  EXPECT_LE(spike_log.collisions.size(), 1u);
-  EXPECT_LE(right_log.collisions.size() + spike_log.collisions.size(), 1u);
+  EXPECT_FALSE(spike_alive);
+  // At most the spike's own entry came before the destruction; nothing after it.
+  EXPECT_LE(heard, 1);
   EXPECT_EQ(world.OverlapPoint({0, 0}), nullptr);
   GameObject& third = Ball("third", {0, 100}, 5);
   Body(third).setVelocity({0, -400});
