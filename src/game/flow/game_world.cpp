@@ -1,8 +1,11 @@
 #include "game/flow/game_world.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/instance_lookup.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
 #include "game/world/background_chunk.h"
 #include "game/world/block_chunk.h"
@@ -22,6 +25,9 @@ void GameWorld::OnCreate() {
   followBlock = scene().Find("FollowBlock");
   layerBlocks = scene().Find("layer_blocks");
   layerBackground = scene().Find("layer_background");
+  if (engine::GameObject* hud = scene().Find("txtHudScore")) {
+    txtHudScore = hud->GetComponent<engine::Text>();
+  }
 }
 
 void GameWorld::OnFrame() {
@@ -63,7 +69,10 @@ void GameWorld::StreamStrip(float cameraX, float extent) {
 }
 
 void GameWorld::AddScore() {
-  if (GameManager* manager = GameManager::instance()) manager->score += 1;
+  GameManager* manager = GameManager::instance();
+  if (!manager) return;
+  manager->score += 1;
+  if (txtHudScore) txtHudScore->text = std::to_string(manager->score);
 }
 
 }  // namespace game

@@ -7,6 +7,10 @@
 #include "engine/core/static_value.h"
 #include "engine/core/template.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class GameWorld : public engine::Component {
@@ -17,6 +21,7 @@ class GameWorld : public engine::Component {
   const engine::Template* backgroundChunk = nullptr;
   engine::GameObject* layerBlocks = nullptr;
   engine::GameObject* layerBackground = nullptr;
+  engine::Text* txtHudScore = nullptr;
   engine::GameObject* followBlock = nullptr;
   int iChunk = 0;
   int iBack = 0;

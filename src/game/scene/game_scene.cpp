@@ -1,10 +1,15 @@
 #include "game/scene/game_scene.h"
 
 #include "game/scene/audio_objects.h"
+#include "game/scene/backdrop_objects.h"
 #include "game/scene/ball_objects.h"
 #include "game/scene/camera_rig.h"
+#include "game/scene/cave_objects.h"
 #include "game/scene/flow_objects.h"
+#include "game/scene/hazard_objects.h"
+#include "game/scene/pickup_objects.h"
 #include "game/scene/scene_layers.h"
+#include "game/scene/ticle_objects.h"
 #include "game/scene/world_objects.h"
 
 namespace game {
@@ -15,6 +20,11 @@ void GameScene::Build(engine::Scene& scene) {
   AudioObjects::Build(scene);
   FlowObjects::Build(scene);
   WorldObjects::Build(scene);
+  HazardObjects::Build(scene);
+  PickupObjects::Build(scene);
+  CaveObjects::Build(scene);
+  BackdropObjects::Build(scene);
+  TicleObjects::Build(scene);
   BallObjects::Build(scene);
 }
 
