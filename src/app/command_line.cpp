@@ -31,7 +31,8 @@ const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> options = {
       {"--seed",
        [](Options& o, const std::string& v) {
-         return ParseNumber(v, o.seed) ? "" : "--seed needs a whole number, not '" + v + "'";
+         o.seedGiven = ParseNumber(v, o.seed);
+         return o.seedGiven ? "" : "--seed needs a whole number, not '" + v + "'";
        }},
       {"--seconds",
        [](Options& o, const std::string& v) {
@@ -53,7 +54,13 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--data-dir", [](Options& o, const std::string& v) { return (o.dataDir = v, ""); }},
       {"--size",
        [](Options& o, const std::string& v) {
-         return ParseSize(v, o.width, o.height) ? "" : "--size needs WIDTHxHEIGHT, not '" + v + "'";
+         o.sizeGiven = ParseSize(v, o.width, o.height);
+         return o.sizeGiven ? "" : "--size needs WIDTHxHEIGHT, not '" + v + "'";
+       }},
+      {"--stress-balls",
+       [](Options& o, const std::string& v) {
+         bool ok = ParseNumber(v, o.stressBalls) && o.stressBalls > 0 && o.stressBalls <= 1000;
+         return ok ? "" : "--stress-balls needs a number from 1 to 1000, not '" + v + "'";
        }},
   };
   return options;
@@ -61,9 +68,13 @@ const std::map<std::string, Setter>& ValueOptions() {
 
 const std::map<std::string, bool Options::*>& FlagOptions() {
   static const std::map<std::string, bool Options::*> flags = {
-      {"--headless", &Options::headless}, {"--autoplay", &Options::autoplay},
-      {"--mute", &Options::mute},         {"--offline", &Options::offline},
-      {"--help", &Options::help},         {"-h", &Options::help},
+      {"--headless", &Options::headless},
+      {"--autoplay", &Options::autoplay},
+      {"--mute", &Options::mute},
+      {"--offline", &Options::offline},
+      {"--help", &Options::help},
+      {"-h", &Options::help},
+      {"--draw-every-frame", &Options::drawEveryFrame},
   };
   return flags;
 }
@@ -95,8 +106,11 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
   if (options.seconds && options.frames) {
     return {std::nullopt, "--seconds and --frames cannot be used together"};
   }
-  if (!options.headless && !options.screenshotFile.empty()) {
-    return {std::nullopt, "--screenshot needs --headless"};
+  if (!options.headless && (!options.tapsFile.empty() || !options.recordFile.empty())) {
+    return {std::nullopt, "--taps and --record need --headless (a window's frame times vary)"};
+  }
+  if (!options.headless && (options.stressBalls > 0 || options.drawEveryFrame)) {
+    return {std::nullopt, "--stress-balls and --draw-every-frame need --headless"};
   }
   return {options, ""};
 }
@@ -107,16 +121,19 @@ std::string CommandLine::Usage() {
          "  --headless         run without a display\n"
          "  --autoplay         a bot presses play and taps\n"
          "  --seed N           seed of the random generator (default 1)\n"
-         "  --seconds S        headless: stop after S seconds of play\n"
-         "  --frames N         headless: stop after N frames\n"
-         "  --taps FILE        replay the taps recorded in FILE\n"
-         "  --record FILE      record the seed and taps to FILE\n"
-         "  --screenshot FILE  headless: write the last frame as a PNG\n"
-         "  --size WxH         headless picture size (default 960x640)\n"
+         "  --seconds S        stop after S seconds (headless: of game time)\n"
+         "  --frames N         stop after N frames\n"
+         "  --taps FILE        headless: replay the taps recorded in FILE\n"
+         "  --record FILE      headless: record the seed and taps to FILE\n"
+         "  --screenshot FILE  write the last frame as a PNG\n"
+         "  --size WxH         window or picture size (default 960x640)\n"
          "  --data-dir DIR     where saved progress and screenshots live\n"
          "  --mute             no sound\n"
          "  --offline          game services sign-in fails\n"
-         "  --help             this text\n";
+         "  --help             this text\n"
+         "test options (benchmarks):\n"
+         "  --stress-balls N   headless: keep N balls alive once play starts\n"
+         "  --draw-every-frame headless: draw every frame offscreen\n";
 }
 
 }  // namespace app

@@ -14,6 +14,9 @@ struct Options {
   bool offline = false;
   bool help = false;
   std::uint64_t seed = 1;
+  // Whether --seed and --size were given (a replay brings its own otherwise).
+  bool seedGiven = false;
+  bool sizeGiven = false;
   std::optional<double> seconds;
   std::optional<long> frames;
   std::string tapsFile;
@@ -22,6 +25,10 @@ struct Options {
   std::string dataDir;
   int width = 960;
   int height = 640;
+  // Test options for the benchmarks: keep this many balls alive once play starts, and draw
+  // every headless frame offscreen.
+  int stressBalls = 0;
+  bool drawEveryFrame = false;
 };
 
 struct ParseResult {

@@ -3,8 +3,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/autoplay.h"
 #include "app/ball_tally.h"
 #include "app/headless_driver.h"
+#include "app/run_probe.h"
+#include "app/stress_balls.h"
+#include "app/replay_options.h"
 #include "app/tap_list.h"
 #include "app/window_driver.h"
 #include "game/flow/game_manager.h"
@@ -26,6 +30,7 @@ engine::RuntimeOptions RuntimeOptionsFor(const Options& options) {
   runtime.width = options.width;
   runtime.height = options.height;
   runtime.mute = options.mute;
+  runtime.offline = options.offline;
   return runtime;
 }
 }  // namespace
@@ -46,20 +51,30 @@ int QuibboApp::Run(const std::vector<std::string>& args) {
   return options.headless ? RunHeadless(options) : RunWindow(options);
 }
 
-int QuibboApp::RunHeadless(const Options& options) {
-  std::set<long> taps;
+int QuibboApp::RunHeadless(Options options) {
+  RunProbe::Clock::time_point launched = RunProbe::Clock::now();
+  Replay replay;
   if (!options.tapsFile.empty()) {
     TapListResult loaded = TapList::Load(options.tapsFile);
-    if (!loaded.frames) return UsageError(loaded.error);
-    taps = *loaded.frames;
+    if (!loaded.replay) return UsageError(loaded.error);
+    std::string error = ReplayOptions::Adopt(*loaded.replay, options);
+    if (!error.empty()) return UsageError(options.tapsFile + ": " + error);
+    replay = std::move(*loaded.replay);
   }
   engine::Runtime runtime(RuntimeOptionsFor(options));
   runtime.scene().SetBuilder(&game::GameScene::Build);
   runtime.scene().Load();
   HeadlessDriver driver(runtime, options);
-  driver.SetTapFrames(std::move(taps));
+  driver.SetTaps(std::move(replay.taps));
+  std::optional<Autoplay> bot;
+  if (options.autoplay) driver.SetAutoplay(&bot.emplace(runtime.scene()));
   BallTally tally;
   runtime.scene().AddHook(tally);
+  RunProbe probe(runtime.scene(), launched);
+  runtime.scene().AddHook(probe);
+  StressBalls stress(options.stressBalls);
+  if (options.stressBalls > 0) runtime.scene().AddHook(stress);
+  if (options.drawEveryFrame) runtime.renderer().setDrawEveryFrame(true);
   RunSummary summary;
   summary.Add("seed", static_cast<std::int64_t>(options.seed));
   long frames = driver.Run(summary);
@@ -70,6 +85,9 @@ int QuibboApp::RunHeadless(const Options& options) {
   }
   summary.Add("peak_balls", static_cast<std::int64_t>(tally.peakBalls()));
   summary.Add("deaths", static_cast<std::int64_t>(tally.deaths()));
+  probe.Report(summary);
+  runtime.scene().RemoveHook(stress);
+  runtime.scene().RemoveHook(probe);
   runtime.scene().RemoveHook(tally);
   std::cout << summary.ToJson() << std::endl;
   if (!driver.screenshotError().empty()) {
@@ -77,7 +95,16 @@ int QuibboApp::RunHeadless(const Options& options) {
               << driver.screenshotError() << "\n";
     return 1;
   }
-  return 0;
+  return Record(options, frames, driver.fedTaps());
+}
+
+int QuibboApp::Record(const Options& options, long frames, const std::map<long, Tap>& taps) {
+  if (options.recordFile.empty()) return 0;
+  std::string error =
+      TapList::Save(ReplayOptions::Recorded(options, frames, taps), options.recordFile);
+  if (error.empty()) return 0;
+  std::cerr << "quibbo: " << error << "\n";
+  return 1;
 }
 
 int QuibboApp::RunWindow(const Options& options) {

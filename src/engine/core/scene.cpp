@@ -193,22 +193,34 @@ void Scene::RunPhysicsSteps() {
 }
 
 void Scene::RunFrame(float realDelta) {
+  using P = FrameProfile;
+  profile_.BeginFrame();
   clock_.BeginFrame(realDelta);
   RunPendingStarts();
+  profile_.Lap(P::kFrameSteps);
   RunPhysicsSteps();
+  profile_.Lap(P::kPhysics);
   RunPendingStarts();
+  profile_.Lap(P::kFrameSteps);
   for (FrameHook* hook : hooks_) hook->OnInput(realDelta);
+  profile_.Lap(P::kInput);
   ForEachLiveComponent(Component::kFrameStep, [](Component& c) { c.OnFrame(); });
   scheduler_.Advance(clock_.time());
+  profile_.Lap(P::kFrameSteps);
   for (FrameHook* hook : hooks_) hook->OnTweens(clock_.deltaTime());
+  profile_.Lap(P::kTweens);
   ForEachLiveComponent(Component::kAfterFrameStep, [](Component& c) { c.OnAfterFrame(); });
+  profile_.Lap(P::kFrameSteps);
   for (FrameHook* hook : hooks_) hook->OnDraw();
+  profile_.Lap(P::kDraw);
   RemoveDestroyed();
   if (reload_requested_) {
     reload_requested_ = false;
     PerformReload();
   }
+  profile_.Lap(P::kCleanup);
   for (FrameHook* hook : hooks_) hook->OnFrameEnd(realDelta);
+  profile_.Lap(P::kFrameEnd);
 }
 
 void Scene::Remove(GameObject& object) {

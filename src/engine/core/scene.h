@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/frame_hook.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/game_clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
@@ -81,6 +82,9 @@ class Scene {
   // One frame, in the loop's fixed order; the driver fed this frame's input beforehand.
   void RunFrame(float realDelta);
 
+  // Where the frames' wall time went, phase by phase (measurement only).
+  FrameProfile& profile() { return profile_; }
+
   void AddHook(FrameHook& hook) { hooks_.push_back(&hook); }
   void RemoveHook(FrameHook& hook) { std::erase(hooks_, &hook); }
   template <class T>
@@ -132,6 +136,7 @@ class Scene {
   bool reload_requested_ = false;
   int load_count_ = 0;
   std::vector<FrameHook*> hooks_;
+  FrameProfile profile_;
   std::vector<std::pair<std::type_index, void*>> services_;
 };
 

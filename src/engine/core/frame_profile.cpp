@@ -1,0 +1,11 @@
+#include "engine/core/frame_profile.h"
+
+namespace engine {
+
+const char* FrameProfile::Name(Phase phase) {
+  static constexpr std::array<const char*, kPhaseCount> kNames = {
+      "physics", "frame_steps", "input", "tweens", "draw", "cleanup", "frame_end"};
+  return kNames[phase];
+}
+
+}  // namespace engine
