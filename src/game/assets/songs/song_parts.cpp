@@ -40,7 +40,8 @@ void SongParts::Pad(Song& song, const std::vector<Chord>& chords, int barsPerCho
                     Instrument instrument, float volume) {
   int span = barsPerChord * song.stepsPerBar;
   for (int voice = 0; voice < 3; ++voice) {
-    MelodicTrack track{instrument, {}, volume, (static_cast<float>(voice) - 1.0f) * 0.3f};
+    MelodicTrack track{
+        instrument, {}, volume * kMelodicGain, (static_cast<float>(voice) - 1.0f) * 0.3f};
     for (int step = 0; step < song.steps(); step += span) {
       int midi = ChordAt(chords, barsPerChord, song, step)[voice];
       track.notes.push_back({step, span, midi, 1.0f});
@@ -51,7 +52,7 @@ void SongParts::Pad(Song& song, const std::vector<Chord>& chords, int barsPerCho
 
 void SongParts::Bass(Song& song, const std::vector<Chord>& chords, int barsPerChord,
                      const std::string& rhythm, Instrument instrument, float volume) {
-  MelodicTrack track{instrument, {}, volume, 0.0f};
+  MelodicTrack track{instrument, {}, volume * kMelodicGain, 0.0f};
   Line(
       song, rhythm,
       [&](char c, int step) {
@@ -69,7 +70,7 @@ void SongParts::Bass(Song& song, const std::vector<Chord>& chords, int barsPerCh
 
 void SongParts::Arp(Song& song, const std::vector<Chord>& chords, int barsPerChord,
                     const std::string& pattern, Instrument instrument, float volume) {
-  MelodicTrack track{instrument, {}, volume, 0.25f};
+  MelodicTrack track{instrument, {}, volume * kMelodicGain, 0.25f};
   Line(
       song, pattern,
       [&](char c, int step) {
@@ -84,7 +85,7 @@ void SongParts::Arp(Song& song, const std::vector<Chord>& chords, int barsPerCho
 
 void SongParts::Melody(Song& song, const std::vector<int>& scale, const std::string& line,
                        Instrument instrument, float volume) {
-  MelodicTrack track{instrument, {}, volume, -0.15f};
+  MelodicTrack track{instrument, {}, volume * kMelodicGain, -0.15f};
   Line(
       song, line,
       [&](char c, int) {

@@ -41,9 +41,11 @@ class SongParts {
   static engine::Instrument AirHat();
 
   // Drum levels shared by every song, so each reads the same to the beat detector.
-  static constexpr float kKickVolume = 0.55f;
+  static constexpr float kKickVolume = 0.35f;
   static constexpr float kSnareVolume = 0.6f;
   static constexpr float kHatVolume = 0.5f;
+  // Scales every melodic part, so a song's peak leaves room for effects over it.
+  static constexpr float kMelodicGain = 0.45f;
   // F3: lower bass notes would sound in the detector's kick bands and read as kicks.
   static constexpr int kLowestBass = 53;
 

@@ -10,7 +10,7 @@ engine::Song SunnyHopSong() {
   SongParts::Drums(song, "X...x...X...x...", "....X.......X...", "..x...x...x...x.");
   std::vector<SongParts::Chord> chords = {{55, 59, 62}, {60, 64, 67}, {52, 55, 59}, {62, 66, 69}};
   SongParts::Pad(song, chords, 1, SongParts::WarmPad(0.1f), 0.04f);
-  SongParts::Bass(song, chords, 1, "x---x---x---x-o-", SongParts::SoftBass(600.0f), 0.22f);
+  SongParts::Bass(song, chords, 1, "x---x---x---x-o-", SongParts::SoftBass(600.0f), 0.15f);
   SongParts::Arp(song, chords, 1, "0.1.2.3.2.1.0.1.",
                  SongParts::Pluck(engine::Waveform::Triangle, 0.12f), 0.07f);
   std::vector<int> scale = {67, 69, 71, 72, 74, 76, 78, 79};
