@@ -3,6 +3,7 @@
 #include "game/scene/audio_objects.h"
 #include "game/scene/backdrop_objects.h"
 #include "game/scene/ball_objects.h"
+#include "game/scene/beat_objects.h"
 #include "game/scene/camera_rig.h"
 #include "game/scene/cave_objects.h"
 #include "game/scene/flow_objects.h"
@@ -18,6 +19,7 @@ void GameScene::Build(engine::Scene& scene) {
   SceneLayers::Build(scene);
   CameraRig::Build(scene);
   AudioObjects::Build(scene);
+  BeatObjects::Build(scene);
   FlowObjects::Build(scene);
   WorldObjects::Build(scene);
   HazardObjects::Build(scene);
