@@ -3,12 +3,10 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/autoplay.h"
 #include "app/ball_tally.h"
 #include "app/headless_driver.h"
 #include "app/run_probe.h"
 #include "app/stress_balls.h"
-#include "app/replay_options.h"
 #include "app/tap_list.h"
 #include "app/window_driver.h"
 #include "game/flow/game_manager.h"
@@ -30,7 +28,6 @@ engine::RuntimeOptions RuntimeOptionsFor(const Options& options) {
   runtime.width = options.width;
   runtime.height = options.height;
   runtime.mute = options.mute;
-  runtime.offline = options.offline;
   return runtime;
 }
 }  // namespace
@@ -51,23 +48,19 @@ int QuibboApp::Run(const std::vector<std::string>& args) {
   return options.headless ? RunHeadless(options) : RunWindow(options);
 }
 
-int QuibboApp::RunHeadless(Options options) {
+int QuibboApp::RunHeadless(const Options& options) {
   RunProbe::Clock::time_point launched = RunProbe::Clock::now();
-  Replay replay;
+  std::set<long> taps;
   if (!options.tapsFile.empty()) {
     TapListResult loaded = TapList::Load(options.tapsFile);
-    if (!loaded.replay) return UsageError(loaded.error);
-    std::string error = ReplayOptions::Adopt(*loaded.replay, options);
-    if (!error.empty()) return UsageError(options.tapsFile + ": " + error);
-    replay = std::move(*loaded.replay);
+    if (!loaded.frames) return UsageError(loaded.error);
+    taps = *loaded.frames;
   }
   engine::Runtime runtime(RuntimeOptionsFor(options));
   runtime.scene().SetBuilder(&game::GameScene::Build);
   runtime.scene().Load();
   HeadlessDriver driver(runtime, options);
-  driver.SetTaps(std::move(replay.taps));
-  std::optional<Autoplay> bot;
-  if (options.autoplay) driver.SetAutoplay(&bot.emplace(runtime.scene()));
+  driver.SetTapFrames(std::move(taps));
   BallTally tally;
   runtime.scene().AddHook(tally);
   RunProbe probe(runtime.scene(), launched);
@@ -95,16 +88,7 @@ int QuibboApp::RunHeadless(Options options) {
               << driver.screenshotError() << "\n";
     return 1;
   }
-  return Record(options, frames, driver.fedTaps());
-}
-
-int QuibboApp::Record(const Options& options, long frames, const std::map<long, Tap>& taps) {
-  if (options.recordFile.empty()) return 0;
-  std::string error =
-      TapList::Save(ReplayOptions::Recorded(options, frames, taps), options.recordFile);
-  if (error.empty()) return 0;
-  std::cerr << "quibbo: " << error << "\n";
-  return 1;
+  return 0;
 }
 
 int QuibboApp::RunWindow(const Options& options) {
