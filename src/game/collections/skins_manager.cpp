@@ -1,8 +1,12 @@
 #include "game/collections/skins_manager.h"
 
 #include "engine/core/persistent_instance.h"
+#include "engine/core/scene.h"
 #include "engine/platform/settings_store.h"
+#include "game/balls/hero_manager.h"
+#include "game/collections/discovery_walk.h"
 #include "game/flow/saved_keys.h"
+#include "game/ui/gui_manager.h"
 
 namespace game {
 
@@ -54,6 +58,34 @@ void SkinsManager::SetSelectedIndex(int i) {
   auto& store = scene().Service<engine::SettingsStore>();
   store.SetString(SavedKeys::kSelectedSkin, selectedSkin);
   store.Flush();
+}
+
+bool SkinsManager::IsNewbie() const {
+  int unlocked = 0;
+  for (const SkinDTO& record : skins) unlocked += record.unlocked ? 1 : 0;
+  return unlocked == 1;
+}
+
+bool SkinsManager::IsComplete() const {
+  for (const SkinDTO& record : skins) {
+    if (!record.unlocked) return false;
+  }
+  return true;
+}
+
+void SkinsManager::DiscoverSkin() {
+  if (skins.empty()) return;
+  std::vector<float> weights;
+  for (const SkinDTO& record : skins) weights.push_back(record.freq);
+  int index = DiscoveryWalk::Draw(weights, scene().random());
+  SkinDTO& chosen = skins[static_cast<std::size_t>(index)];
+  chosen.unlocked = true;
+  chosen.freq = 0;
+  scene().Service<engine::SettingsStore>().SetInt(SavedKeys::SkinUnlock(chosen.name),
+                                                  SavedKeys::kUnlocked);
+  SetSelectedIndex(index);
+  if (HeroManager* heroes = HeroManager::instance()) heroes->Morphosis();
+  if (GuiManager* gui = GuiManager::instance()) gui->UnlockSkin(index, chosen);
 }
 
 }  // namespace game

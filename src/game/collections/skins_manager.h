@@ -36,6 +36,12 @@ class SkinsManager : public engine::Component {
   // An empty catalogue answers a blank record.
   const SkinDTO& GetSelectedSkin() const;
   void SetSelectedIndex(int i);
+  // Exactly one record is unlocked.
+  bool IsNewbie() const;
+  // Every record is unlocked (also for an empty catalogue).
+  bool IsComplete() const;
+  // Unlocks one record drawn by rarity, selects it and announces it.
+  void DiscoverSkin();
 
   void OnCreate() override;
 

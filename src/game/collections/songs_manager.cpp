@@ -1,8 +1,12 @@
 #include "game/collections/songs_manager.h"
 
 #include "engine/core/persistent_instance.h"
+#include "engine/core/scene.h"
 #include "engine/platform/settings_store.h"
+#include "game/audio/sound_manager.h"
+#include "game/collections/discovery_walk.h"
 #include "game/flow/saved_keys.h"
+#include "game/ui/gui_manager.h"
 
 namespace game {
 
@@ -54,6 +58,34 @@ void SongsManager::SetSelectedIndex(int i) {
   auto& store = scene().Service<engine::SettingsStore>();
   store.SetString(SavedKeys::kSelectedSong, selectedSong);
   store.Flush();
+}
+
+bool SongsManager::IsNewbie() const {
+  int unlocked = 0;
+  for (const SongDTO& record : songs) unlocked += record.unlocked ? 1 : 0;
+  return unlocked == 1;
+}
+
+bool SongsManager::IsComplete() const {
+  for (const SongDTO& record : songs) {
+    if (!record.unlocked) return false;
+  }
+  return true;
+}
+
+void SongsManager::DiscoverSong() {
+  if (songs.empty()) return;
+  std::vector<float> weights;
+  for (const SongDTO& record : songs) weights.push_back(record.freq);
+  int index = DiscoveryWalk::Draw(weights, scene().random());
+  SongDTO& chosen = songs[static_cast<std::size_t>(index)];
+  chosen.unlocked = true;
+  chosen.freq = 0;
+  scene().Service<engine::SettingsStore>().SetInt(SavedKeys::SongUnlock(chosen.name),
+                                                  SavedKeys::kUnlocked);
+  SetSelectedIndex(index);
+  if (SoundManager* sound = SoundManager::instance()) sound->PlayMusic(chosen.audio);
+  if (GuiManager* gui = GuiManager::instance()) gui->UnlockSong(index, chosen);
 }
 
 }  // namespace game

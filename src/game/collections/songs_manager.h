@@ -35,6 +35,12 @@ class SongsManager : public engine::Component {
   // An empty catalogue answers a blank record.
   const SongDTO& GetSelectedSong() const;
   void SetSelectedIndex(int i);
+  // Exactly one record is unlocked.
+  bool IsNewbie() const;
+  // Every record is unlocked (also for an empty catalogue).
+  bool IsComplete() const;
+  // Unlocks one record drawn by rarity, selects it and announces it.
+  void DiscoverSong();
 
   void OnCreate() override;
 

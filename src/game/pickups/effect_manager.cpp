@@ -20,6 +20,11 @@ void EffectManager::OnCreate() {
   layer = scene().Find("layer_ticle");
 }
 
+void EffectManager::AddBulletHitEffect(engine::Vec3 position) {
+  if (!laser_hit_pref) return;
+  scene().Instantiate(*laser_hit_pref, position, layer);
+}
+
 void EffectManager::AddGotOneEffect(engine::Vec3 position) {
   if (!got_one_pref) return;
   scene().Instantiate(*got_one_pref, position, layer);

@@ -18,12 +18,15 @@ class EffectManager : public engine::Component {
   static EffectManager* instance();
 
   void OnCreate() override;
+  // The laser-hit flash where a bullet struck a ball.
+  void AddBulletHitEffect(engine::Vec3 position);
   // The score sprite at a ball's position.
   void AddGotOneEffect(engine::Vec3 position);
   // One arrow burst per goal line, however many balls cross it.
   void AddAccelEffect(int mark);
   void Emit();
 
+  const engine::Template* laser_hit_pref = nullptr;
   const engine::Template* got_one_pref = nullptr;
 
  private:

@@ -7,6 +7,8 @@
 #include "game/scene/camera_rig.h"
 #include "game/scene/cave_objects.h"
 #include "game/scene/flow_objects.h"
+#include "game/scene/hazard_objects.h"
+#include "game/scene/pickup_objects.h"
 #include "game/scene/scene_layers.h"
 #include "game/scene/ticle_objects.h"
 #include "game/scene/world_objects.h"
@@ -20,6 +22,8 @@ void GameScene::Build(engine::Scene& scene) {
   BeatObjects::Build(scene);
   FlowObjects::Build(scene);
   WorldObjects::Build(scene);
+  HazardObjects::Build(scene);
+  PickupObjects::Build(scene);
   CaveObjects::Build(scene);
   BackdropObjects::Build(scene);
   TicleObjects::Build(scene);

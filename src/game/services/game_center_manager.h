@@ -14,6 +14,7 @@ class GameCenterManager : public engine::Component {
  public:
   static constexpr int kClonesAchievement = 2;
   static constexpr int kKillRowAchievement = 3;
+  static constexpr int kHitBallAchievement = 4;
 
   static GameCenterManager* instance();
 
@@ -27,6 +28,10 @@ class GameCenterManager : public engine::Component {
   void GC_ReportAchievementClones(int clones);
   // Kill row: more than 4 deaths in a chain.
   void GC_ReportAchievementKillRow(int kills);
+  // Soccer juggler: balls hit one bouncing ball more than twice.
+  void GC_ReportAchievementHitBall(int hit) {
+    if (hit > 2) GC_ReportAchievement(kHitBallAchievement);
+  }
   void GC_ReportHighScore(long score);
 
   void OnCreate() override;

@@ -1,0 +1,22 @@
+#pragma once
+// The pick-ups' placeholder pictures, one colour and sign per kind, the score sprite and the
+// arrow of the speed-up burst, drawn in code at one pixel per world unit.
+#include <memory>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "game/pickups/powerup.h"
+
+namespace game {
+
+class PickupArt {
+ public:
+  static constexpr float kPowerupRadius = 24;
+
+  static engine::Sprite Powerup(Powerup::TypePowerup type);
+  // "+1".
+  static engine::Sprite GotOne();
+  static std::shared_ptr<engine::Texture> Arrow();
+};
+
+}  // namespace game

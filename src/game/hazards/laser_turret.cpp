@@ -1,0 +1,40 @@
+#include "game/hazards/laser_turret.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/tween/transform_tweens.h"
+
+namespace game {
+
+void LaserTurret::OnCreate() {
+  CreateClock(kUpperFloor);
+}
+
+void LaserTurret::OnStart() {
+  ComputeAngle();
+  if (cannon) cannon->transform().setLocalRotation(r - 90);
+}
+
+void LaserTurret::OnFrame() {
+  if (!Due()) return;
+  direction.x = static_cast<float>(scene().random().Range(-1, 2));
+  ComputeAngle();
+  if (!cannon) {
+    Shoot();
+    return;
+  }
+  engine::TweenLocalRotate(tweens(), cannon->transform(), r - 90, 0.2f).OnComplete([this] {
+    Shoot();
+  });
+}
+
+void LaserTurret::ComputeAngle() {
+  r = Turret::ComputeAngle(direction);
+}
+
+void LaserTurret::Shoot() {
+  MakeBullet(transform().position() + origin, direction);
+  PlayShoot();
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "game/scene/hazard_objects.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "game/assets/hazard_art.h"
+#include "game/hazards/laser_bullet.h"
+#include "game/hazards/laser_bullet_hit.h"
+#include "game/hazards/spikle_path.h"
+#include "game/pickups/effect_manager.h"
+
+namespace game {
+
+void HazardObjects::Build(engine::Scene& scene) {
+  engine::Sprite bullet = HazardArt::Bullet();
+  scene.templates().Add("LaserBullet", [bullet](engine::GameObject& root) {
+    root.AddComponent<engine::SpriteRenderer>().sprite = bullet;
+    BuildBullet(root);
+  });
+  const engine::Template& hit = scene.templates().Add("LaserBulletHit", BuildHit);
+  auto dash = HazardArt::TrackDash();
+  scene.templates().Add("SpiklePath", [dash](engine::GameObject& root) { BuildPath(root, dash); });
+  if (auto* effects = scene.FindObjectOfType<EffectManager>(true)) effects->laser_hit_pref = &hit;
+}
+
+void HazardObjects::BuildBullet(engine::GameObject& root) {
+  root.GetComponent<engine::SpriteRenderer>()->sortingLayerName = "Items";
+  root.GetComponent<engine::SpriteRenderer>()->sortingOrder = 1;
+  auto& trail = root.AddComponent<engine::TrailRenderer>();
+  trail.time = 0.15f;
+  trail.startWidth = kBulletTrailWidth;
+  trail.endWidth = 0;
+  trail.minVertexDistance = 4;
+  trail.startColor = {1, 0.3f, 0.4f, 0.8f};
+  trail.endColor = {1, 0.3f, 0.4f, 0};
+  root.AddComponent<LaserBullet>();
+}
+
+void HazardObjects::AddRing(engine::GameObject& root, float radius, float width) {
+  auto& line = root.AddComponent<engine::LineRenderer>();
+  line.useWorldSpace = false;
+  line.startWidth = line.endWidth = width;
+  line.startColor = line.endColor = engine::Color::Black();
+  line.sortingLayerName = "Items";
+  line.sortingOrder = 2;
+  constexpr int kPoints = 25;
+  std::vector<engine::Vec3> points;
+  for (int k = 0; k < kPoints; ++k) {
+    float a = static_cast<float>(k) * 2 * 3.14159265f / (kPoints - 1);
+    points.emplace_back(radius * std::cos(a), radius * std::sin(a), 0);
+  }
+  line.SetPositions(points);
+}
+
+void HazardObjects::BuildHit(engine::GameObject& root) {
+  AddRing(root, 4, 1.5f);
+  root.AddComponent<LaserBulletHit>();
+}
+
+void HazardObjects::BuildPath(engine::GameObject& root,
+                              const std::shared_ptr<engine::Texture>& dash) {
+  auto& line = root.AddComponent<engine::LineRenderer>();
+  line.useWorldSpace = false;
+  line.startWidth = line.endWidth = 4;
+  line.material().setMainTexture(dash);
+  root.AddComponent<SpiklePath>();
+}
+
+}  // namespace game
