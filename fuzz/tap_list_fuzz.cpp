@@ -1,4 +1,5 @@
-// Any bytes given to the replay tap reader: a frame list or a reason, never a crash.
+// Any bytes given to the replay tap reader: a replay or a reason, never a crash; a replay it
+// accepts reads back the same from its own written text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   auto result = app::TapList::Parse(text);
-  if (!result.frames && result.error.empty()) std::abort();
+  if (!result.replay && result.error.empty()) std::abort();
+  if (result.replay) {
+    auto again = app::TapList::Parse(app::TapList::ToText(*result.replay));
+    if (!again.replay || !(*again.replay == *result.replay)) std::abort();
+  }
   return 0;
 }

@@ -31,7 +31,8 @@ const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> options = {
       {"--seed",
        [](Options& o, const std::string& v) {
-         return ParseNumber(v, o.seed) ? "" : "--seed needs a whole number, not '" + v + "'";
+         o.seedGiven = ParseNumber(v, o.seed);
+         return o.seedGiven ? "" : "--seed needs a whole number, not '" + v + "'";
        }},
       {"--seconds",
        [](Options& o, const std::string& v) {
@@ -53,7 +54,8 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--data-dir", [](Options& o, const std::string& v) { return (o.dataDir = v, ""); }},
       {"--size",
        [](Options& o, const std::string& v) {
-         return ParseSize(v, o.width, o.height) ? "" : "--size needs WIDTHxHEIGHT, not '" + v + "'";
+         o.sizeGiven = ParseSize(v, o.width, o.height);
+         return o.sizeGiven ? "" : "--size needs WIDTHxHEIGHT, not '" + v + "'";
        }},
       {"--stress-balls",
        [](Options& o, const std::string& v) {
@@ -104,8 +106,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
   if (options.seconds && options.frames) {
     return {std::nullopt, "--seconds and --frames cannot be used together"};
   }
-  if (!options.headless && !options.screenshotFile.empty()) {
-    return {std::nullopt, "--screenshot needs --headless"};
+  if (!options.headless && (!options.tapsFile.empty() || !options.recordFile.empty())) {
+    return {std::nullopt, "--taps and --record need --headless (a window's frame times vary)"};
   }
   if (!options.headless && (options.stressBalls > 0 || options.drawEveryFrame)) {
     return {std::nullopt, "--stress-balls and --draw-every-frame need --headless"};
@@ -119,12 +121,12 @@ std::string CommandLine::Usage() {
          "  --headless         run without a display\n"
          "  --autoplay         a bot presses play and taps\n"
          "  --seed N           seed of the random generator (default 1)\n"
-         "  --seconds S        headless: stop after S seconds of play\n"
-         "  --frames N         headless: stop after N frames\n"
-         "  --taps FILE        replay the taps recorded in FILE\n"
-         "  --record FILE      record the seed and taps to FILE\n"
-         "  --screenshot FILE  headless: write the last frame as a PNG\n"
-         "  --size WxH         headless picture size (default 960x640)\n"
+         "  --seconds S        stop after S seconds (headless: of game time)\n"
+         "  --frames N         stop after N frames\n"
+         "  --taps FILE        headless: replay the taps recorded in FILE\n"
+         "  --record FILE      headless: record the seed and taps to FILE\n"
+         "  --screenshot FILE  write the last frame as a PNG\n"
+         "  --size WxH         window or picture size (default 960x640)\n"
          "  --data-dir DIR     where saved progress and screenshots live\n"
          "  --mute             no sound\n"
          "  --offline          game services sign-in fails\n"

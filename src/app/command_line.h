@@ -14,6 +14,9 @@ struct Options {
   bool offline = false;
   bool help = false;
   std::uint64_t seed = 1;
+  // Whether --seed and --size were given (a replay brings its own otherwise).
+  bool seedGiven = false;
+  bool sizeGiven = false;
   std::optional<double> seconds;
   std::optional<long> frames;
   std::string tapsFile;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/autoplay.h"
+
 namespace app {
 
 HeadlessDriver::HeadlessDriver(engine::Runtime& runtime, const Options& options)
@@ -23,6 +25,29 @@ void HeadlessDriver::RequestScreenshot() {
                                         });
 }
 
+void HeadlessDriver::Feed(const Tap& tap, engine::Input& input) {
+  if (!tap.click) {
+    input.KeyPress(engine::Key::Space);
+    input.KeyRelease(engine::Key::Space);
+    return;
+  }
+  engine::Vec2 at{static_cast<float>(tap.click->first), static_cast<float>(tap.click->second)};
+  input.PointerPress(at);
+  input.PointerRelease(at);
+}
+
+void HeadlessDriver::FeedFrame(long frame, engine::Input& input) {
+  std::optional<Tap> tap;
+  if (auto listed = taps_.find(frame); listed != taps_.end()) {
+    tap = listed->second;
+  } else if (bot_) {
+    tap = bot_->NextTap();
+  }
+  if (!tap) return;
+  Feed(*tap, input);
+  fed_.emplace(frame, *tap);
+}
+
 long HeadlessDriver::Run(RunSummary& summary) {
   using Clock = std::chrono::steady_clock;
   engine::Scene& scene = runtime_.scene();
@@ -30,10 +55,7 @@ long HeadlessDriver::Run(RunSummary& summary) {
   for (long frame = 0; frame < frames; ++frame) {
     engine::Input& input = scene.input();
     input.BeginFrame();
-    if (tap_frames_.count(frame)) {
-      input.PointerPress({0, 0});
-      input.PointerRelease({0, 0});
-    }
+    FeedFrame(frame, input);
     if (frame == frames - 1) RequestScreenshot();
     auto start = Clock::now();
     scene.RunFrame(kFrameDelta);

@@ -1,14 +1,18 @@
 #pragma once
-// Runs the game without a display: a fixed 1/60 s per frame, taps fed from a list of frame
-// numbers, and the run summary at the end. Same seed, same taps: same run.
-#include <set>
+// Runs the game without a display: a fixed 1/60 s per frame, taps fed from a replay or from the
+// autoplay bot, and the run summary at the end. Same seed, same taps: same run. Every tap fed is
+// kept, so the run can be written as a replay.
+#include <map>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/run_summary.h"
+#include "app/tap_list.h"
 #include "engine/runtime/runtime.h"
 
 namespace app {
+
+class Autoplay;
 
 class HeadlessDriver {
  public:
@@ -17,17 +21,26 @@ class HeadlessDriver {
   HeadlessDriver(engine::Runtime& runtime, const Options& options);
   // Runs every frame; returns the number of frames run.
   long Run(RunSummary& summary);
-  void SetTapFrames(std::set<long> frames) { tap_frames_ = std::move(frames); }
+  void SetTaps(std::map<long, Tap> taps) { taps_ = std::move(taps); }
+  // The bot taps where the replay has nothing.
+  void SetAutoplay(Autoplay* bot) { bot_ = bot; }
+  // Every tap fed during the run, by frame.
+  const std::map<long, Tap>& fedTaps() const { return fed_; }
   // Set when --screenshot was given and the picture could not be written.
   const std::string& screenshotError() const { return screenshot_error_; }
+  // Feeds one tap into the frame's input: a tap key, or a click (press and release) at a pixel.
+  static void Feed(const Tap& tap, engine::Input& input);
 
  private:
   long FrameBudget() const;
   void RequestScreenshot();
+  void FeedFrame(long frame, engine::Input& input);
 
   engine::Runtime& runtime_;
   const Options& options_;
-  std::set<long> tap_frames_;
+  std::map<long, Tap> taps_;
+  std::map<long, Tap> fed_;
+  Autoplay* bot_ = nullptr;
   std::string screenshot_error_;
 };
 

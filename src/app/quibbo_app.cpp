@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/autoplay.h"
 #include "app/ball_tally.h"
 #include "app/headless_driver.h"
+#include "app/replay_options.h"
 #include "app/run_probe.h"
 #include "app/stress_balls.h"
 #include "app/tap_list.h"
@@ -48,19 +50,23 @@ int QuibboApp::Run(const std::vector<std::string>& args) {
   return options.headless ? RunHeadless(options) : RunWindow(options);
 }
 
-int QuibboApp::RunHeadless(const Options& options) {
+int QuibboApp::RunHeadless(Options options) {
   RunProbe::Clock::time_point launched = RunProbe::Clock::now();
-  std::set<long> taps;
+  Replay replay;
   if (!options.tapsFile.empty()) {
     TapListResult loaded = TapList::Load(options.tapsFile);
-    if (!loaded.frames) return UsageError(loaded.error);
-    taps = *loaded.frames;
+    if (!loaded.replay) return UsageError(loaded.error);
+    std::string error = ReplayOptions::Adopt(*loaded.replay, options);
+    if (!error.empty()) return UsageError(options.tapsFile + ": " + error);
+    replay = std::move(*loaded.replay);
   }
   engine::Runtime runtime(RuntimeOptionsFor(options));
   runtime.scene().SetBuilder(&game::GameScene::Build);
   runtime.scene().Load();
   HeadlessDriver driver(runtime, options);
-  driver.SetTapFrames(std::move(taps));
+  driver.SetTaps(std::move(replay.taps));
+  std::optional<Autoplay> bot;
+  if (options.autoplay) driver.SetAutoplay(&bot.emplace(runtime.scene()));
   BallTally tally;
   runtime.scene().AddHook(tally);
   RunProbe probe(runtime.scene(), launched);
@@ -88,7 +94,16 @@ int QuibboApp::RunHeadless(const Options& options) {
               << driver.screenshotError() << "\n";
     return 1;
   }
-  return 0;
+  return Record(options, frames, driver.fedTaps());
+}
+
+int QuibboApp::Record(const Options& options, long frames, const std::map<long, Tap>& taps) {
+  if (options.recordFile.empty()) return 0;
+  std::string error =
+      TapList::Save(ReplayOptions::Recorded(options, frames, taps), options.recordFile);
+  if (error.empty()) return 0;
+  std::cerr << "quibbo: " << error << "\n";
+  return 1;
 }
 
 int QuibboApp::RunWindow(const Options& options) {
@@ -103,6 +118,11 @@ int QuibboApp::RunWindow(const Options& options) {
   runtime.scene().SetBuilder(&game::GameScene::Build);
   runtime.scene().Load();
   window.Run(runtime);
+  if (!window.screenshotError().empty()) {
+    std::cerr << "quibbo: cannot write the screenshot " << options.screenshotFile << ": "
+              << window.screenshotError() << "\n";
+    return 1;
+  }
   return 0;
 }
 

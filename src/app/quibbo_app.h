@@ -1,9 +1,11 @@
 #pragma once
 // The program: reads the command line, then plays in a window or runs headless.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/tap_list.h"
 
 namespace app {
 
@@ -13,7 +15,9 @@ class QuibboApp {
   static int Run(const std::vector<std::string>& args);
 
  private:
-  static int RunHeadless(const Options& options);
+  static int RunHeadless(Options options);
+  // Writes the run's replay when --record asks for one; the exit code.
+  static int Record(const Options& options, long frames, const std::map<long, Tap>& taps);
   static int RunWindow(const Options& options);
 };
 

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/headless_driver.h"
+#include "app/window_icon.h"
+
 namespace app {
 
 namespace {
@@ -42,7 +45,9 @@ bool HasDisplay() {
 }  // namespace
 
 WindowDriver::~WindowDriver() {
+  for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
   owned_.reset();
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -57,7 +62,16 @@ bool WindowDriver::Open(const Options& options) {
   }
   owned_ = engine::WindowBackend::Create("Quibbo", options.width, options.height, error_);
   window_ = owned_.get();
-  return window_ != nullptr;
+  if (!window_) return false;
+  options_ = options;
+  if (SDL_Surface* icon = WindowIcon::Create()) {
+    SDL_SetWindowIcon(window_->window(), icon);
+    SDL_FreeSurface(icon);
+  }
+  // Without controller support the keyboard and mouse still play; the added-device events
+  // open every pad, the ones already plugged in too.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  return true;
 }
 
 void WindowDriver::Attach(engine::Runtime& runtime) {
@@ -99,6 +113,12 @@ bool WindowDriver::PumpEvents(engine::Input& input) {
       case SDL_KEYUP:
         if (auto key = KeyFor(event.key.keysym.sym)) input.KeyRelease(*key);
         break;
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        OnPad(event, input);
+        break;
       default:
         break;
     }
@@ -106,20 +126,68 @@ bool WindowDriver::PumpEvents(engine::Input& input) {
   return true;
 }
 
+void WindowDriver::OnPad(const SDL_Event& event, engine::Input& input) {
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) pads_.push_back(pad);
+    return;
+  }
+  if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    std::erase_if(pads_, [&](SDL_GameController* pad) {
+      bool gone = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == event.cdevice.which;
+      if (gone) SDL_GameControllerClose(pad);
+      return gone;
+    });
+    return;
+  }
+  std::optional<engine::Key> key;
+  if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) key = engine::Key::GamepadA;
+  if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) key = engine::Key::Escape;
+  if (!key) return;
+  if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+    input.KeyPress(*key);
+  } else {
+    input.KeyRelease(*key);
+  }
+}
+
+bool WindowDriver::BudgetSpent(long frames, double seconds) const {
+  if (options_.frames) return frames >= *options_.frames;
+  if (options_.seconds) return seconds >= *options_.seconds;
+  return false;
+}
+
+// Drawn and read back once more, so the picture is the window as it was left.
+void WindowDriver::TakeScreenshot(engine::Runtime& runtime) {
+  if (options_.screenshotFile.empty()) return;
+  screenshot_error_ = "the picture was not taken";
+  runtime.renderer().CaptureScreenshot(
+      options_.screenshotFile,
+      [this](bool ok, const std::string& error) { screenshot_error_ = ok ? "" : error; });
+  runtime.scene().input().BeginFrame();
+  runtime.scene().RunFrame(0);
+}
+
 void WindowDriver::Run(engine::Runtime& runtime) {
   engine::Scene& scene = runtime.scene();
+  if (options_.autoplay) bot_.emplace(scene);
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (true) {
+  double elapsed = 0;
+  for (long frame = 0; !BudgetSpent(frame, elapsed); ++frame) {
     scene.input().BeginFrame();
     if (!PumpEvents(scene.input())) break;
+    if (bot_) {
+      if (std::optional<Tap> tap = bot_->NextTap()) HeadlessDriver::Feed(*tap, scene.input());
+    }
     Uint64 now = SDL_GetPerformanceCounter();
     // A long stall (dragging the window, a debugger) must not fling the balls across the cave.
     float delta = std::min(static_cast<float>((now - last) / frequency), 0.1f);
+    elapsed += static_cast<double>(now - last) / frequency;
     last = now;
     scene.RunFrame(delta);
     SDL_Delay(1);
   }
+  TakeScreenshot(runtime);
 }
 
 }  // namespace app

@@ -1,13 +1,21 @@
 #pragma once
 // Plays in an SDL2 window: window events become input (pointer positions in output pixels),
 // each frame runs with its real delta and is presented by the renderer. F11 or Alt+Enter toggles
-// fullscreen.
+// fullscreen. Game controllers join as they are plugged in: A (Cross) taps, Start pauses like Esc.
+// --seconds or --frames end the game by itself, --screenshot writes its last frame.
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/autoplay.h"
 #include "app/command_line.h"
 #include "engine/render/window_backend.h"
 #include "engine/runtime/runtime.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+typedef struct _SDL_GameController SDL_GameController;
 
 namespace app {
 
@@ -23,15 +31,24 @@ class WindowDriver {
   // Hands the window to the runtime's renderer; before the scene loads, so cameras see its size.
   void Attach(engine::Runtime& runtime);
   void Run(engine::Runtime& runtime);
+  // Set when --screenshot was given and the picture could not be written.
+  const std::string& screenshotError() const { return screenshot_error_; }
 
  private:
   // False once the player closed the window.
   bool PumpEvents(engine::Input& input);
+  void OnPad(const SDL_Event& event, engine::Input& input);
+  bool BudgetSpent(long frames, double seconds) const;
+  void TakeScreenshot(engine::Runtime& runtime);
   engine::Vec2 Pixels(int x, int y) const;
 
   std::unique_ptr<engine::WindowBackend> owned_;
   engine::WindowBackend* window_ = nullptr;
   std::string error_;
+  Options options_;
+  std::vector<SDL_GameController*> pads_;
+  std::optional<Autoplay> bot_;
+  std::string screenshot_error_;
 };
 
 }  // namespace app

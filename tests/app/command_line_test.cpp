@@ -30,7 +30,7 @@ TEST(CommandLineTest, RefusesBadInputWithASentence) {
       {{"--headless", "--frames", "2", "--seconds", "3"},
        "--seconds and --frames cannot be used together"},
       {{"--size", "10"}, "--size needs WIDTHxHEIGHT, not '10'"},
-      {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
+      {{"--record", "a.txt"}, "--taps and --record need --headless (a window's frame times vary)"},
   };
   for (auto& c : cases) {
     auto result = CommandLine::Parse(c.args);

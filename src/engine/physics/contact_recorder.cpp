@@ -39,10 +39,9 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
   events_.push_back(std::move(event));
 }
 
-std::vector<ContactEvent> ContactRecorder::Take() {
-  std::vector<ContactEvent> taken;
-  taken.swap(events_);
-  return taken;
+void ContactRecorder::Take(std::vector<ContactEvent>& out) {
+  out.clear();
+  out.swap(events_);
 }
 
 }  // namespace engine

@@ -27,8 +27,8 @@ struct ContactEvent {
 class ContactRecorder : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override;
-  // Hands over what the last step recorded.
-  std::vector<ContactEvent> Take();
+  // Hands over what the last step recorded into `out`, trading buffers so neither is freed.
+  void Take(std::vector<ContactEvent>& out);
 
  private:
   std::vector<ContactEvent> events_;

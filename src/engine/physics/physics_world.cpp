@@ -117,8 +117,9 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::SyncColliders() {
-  std::vector<Collider2D*> colliders = colliders_;
-  for (Collider2D* collider : colliders) {
+  // A copy kept between syncs, so a sync allocates nothing once it has grown.
+  syncing_.assign(colliders_.begin(), colliders_.end());
+  for (Collider2D* collider : syncing_) {
     if (collider->gameObject().isDestroyed()) {
       collider->Detach();
     } else {
@@ -155,7 +156,8 @@ void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
   ApplyEffectors();
   world_->Step(fixedDelta, kVelocityIterations, kPositionIterations);
   WriteBackTransforms();
-  for (const ContactEvent& event : contacts_->Take()) DeliverContact(event);
+  contacts_->Take(delivering_);
+  for (const ContactEvent& event : delivering_) DeliverContact(event);
   sync_due_ = true;
 }
 

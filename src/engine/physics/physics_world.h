@@ -30,6 +30,7 @@ class HingeJoint2D;
 class PointEffector2D;
 class LayerMatrix;
 class ContactRecorder;
+struct ContactEvent;
 class DestructionRelay;
 
 class PhysicsWorld : public FrameHook {
@@ -107,6 +108,8 @@ class PhysicsWorld : public FrameHook {
   b2Body* ground_ = nullptr;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
+  std::vector<Collider2D*> syncing_;
+  std::vector<ContactEvent> delivering_;
   std::vector<HingeJoint2D*> hinges_;
   std::vector<PointEffector2D*> effectors_;
   bool sync_due_ = true;

@@ -1,0 +1,14 @@
+#pragma once
+// The window's icon, drawn by code: a round blue ball with two eyes on a clear background.
+struct SDL_Surface;
+
+namespace app {
+
+class WindowIcon {
+ public:
+  static constexpr int kSize = 64;
+  // A new ARGB surface the caller frees, or null when SDL cannot make one.
+  static SDL_Surface* Create();
+};
+
+}  // namespace app
