@@ -5,6 +5,7 @@
 
 #include "app/autoplay.h"
 #include "app/ball_tally.h"
+#include "app/chunk_tally.h"
 #include "app/headless_driver.h"
 #include "app/replay_options.h"
 #include "app/run_probe.h"
@@ -30,6 +31,7 @@ engine::RuntimeOptions RuntimeOptionsFor(const Options& options) {
   runtime.width = options.width;
   runtime.height = options.height;
   runtime.mute = options.mute;
+  runtime.offline = options.offline;
   return runtime;
 }
 }  // namespace
@@ -69,6 +71,8 @@ int QuibboApp::RunHeadless(Options options) {
   if (options.autoplay) driver.SetAutoplay(&bot.emplace(runtime.scene()));
   BallTally tally;
   runtime.scene().AddHook(tally);
+  ChunkTally chunks;
+  runtime.scene().AddHook(chunks);
   RunProbe probe(runtime.scene(), launched);
   runtime.scene().AddHook(probe);
   StressBalls stress(options.stressBalls);
@@ -82,11 +86,13 @@ int QuibboApp::RunHeadless(Options options) {
     summary.Add("score", static_cast<std::int64_t>(run->score));
     summary.Add("best", static_cast<std::int64_t>(run->best));
   }
+  summary.Add("chunks", static_cast<std::int64_t>(chunks.chunks()));
   summary.Add("peak_balls", static_cast<std::int64_t>(tally.peakBalls()));
   summary.Add("deaths", static_cast<std::int64_t>(tally.deaths()));
   probe.Report(summary);
   runtime.scene().RemoveHook(stress);
   runtime.scene().RemoveHook(probe);
+  runtime.scene().RemoveHook(chunks);
   runtime.scene().RemoveHook(tally);
   std::cout << summary.ToJson() << std::endl;
   if (!driver.screenshotError().empty()) {
