@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.h"
 
+#include <chrono>
 #include <iostream>
 
 #include "engine/platform/data_directory.h"
@@ -10,22 +11,38 @@ namespace engine {
 namespace {
 constexpr const char* kSettingsFile = "settings";
 
-// Without a data directory (already reported) progress lives in memory only.
-std::string SettingsPath(const RuntimeOptions& options) {
-  auto dir = DataDirectory::Resolve(options.dataDir);
-  return dir ? dir->Join(kSettingsFile) : std::string();
+std::string Folder(const std::optional<DataDirectory>& dir) {
+  return dir ? dir->path() : std::string();
+}
+
+// Dates scores and unlocks for the player's own record; nothing in play depends on it.
+std::int64_t SecondsSince1970() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+PlatformMode ModeFor(const RuntimeOptions& options) {
+  return options.headless ? PlatformMode::kRecord : PlatformMode::kLive;
 }
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options)
     : options_(options),
-      settings_(SettingsPath(options)),
+      data_dir_(DataDirectory::Resolve(options.dataDir)),
+      settings_(data_dir_ ? data_dir_->Join(kSettingsFile) : std::string()),
+      game_services_(GameServicesSetup{Folder(data_dir_), options.offline, &SecondsSince1970}),
+      share_(ModeFor(options), Folder(data_dir_), links_, clipboard_),
       audio_(AudioOptions{48000, !options.headless, options.mute}) {
   scene_.random().Seed(options.seed);
   scene_.AddService(physics_);
   scene_.AddHook(physics_);
   scene_.AddService(tweens_);
   scene_.AddService(settings_);
+  scene_.AddService(links_);
+  scene_.AddService(clipboard_);
+  scene_.AddService(game_services_);
+  scene_.AddService(share_);
+  if (data_dir_) scene_.AddService(*data_dir_);
   scene_.AddService(audio_);
   scene_.AddHook(audio_);
   scene_.AddHook(tweens_);

@@ -2,12 +2,18 @@
 // The engine assembled: the scene with every subsystem registered as a service and frame hook.
 // Headless runs and windowed runs build the same runtime; only the backends differ.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/clipboard.h"
+#include "engine/platform/data_directory.h"
+#include "engine/platform/game_services_client.h"
+#include "engine/platform/link_opener.h"
 #include "engine/platform/settings_store.h"
+#include "engine/platform/share_bridge.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_system.h"
@@ -24,6 +30,8 @@ struct RuntimeOptions {
   int height = 640;
   // No sound at all: the null device, even in a window.
   bool mute = false;
+  // Game-services sign-in fails, so the game's failure path can be played.
+  bool offline = false;
 };
 
 class Runtime {
@@ -41,8 +49,15 @@ class Runtime {
   void AttachOffscreen(const RuntimeOptions& options);
 
   RuntimeOptions options_;
+  // None when it could not be made (already reported): everything then lives in memory.
+  std::optional<DataDirectory> data_dir_;
   // Saved progress, kept in the data directory; it outlives the scene's objects.
   SettingsStore settings_;
+  // Headless runs only note the links and texts they would hand to the desktop.
+  LinkOpener links_{options_.headless ? PlatformMode::kRecord : PlatformMode::kLive};
+  Clipboard clipboard_{options_.headless ? PlatformMode::kRecord : PlatformMode::kLive};
+  GameServicesClient game_services_;
+  ShareBridge share_;
   AudioEngine audio_;
   Scene scene_;
   PhysicsWorld physics_{scene_};

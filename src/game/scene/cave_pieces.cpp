@@ -29,7 +29,8 @@ CavePieces::Recipe CavePieces::Spike(bool up, bool rare) const {
   };
 }
 
-// The picture sits on a child so that a crystal's wobble leaves the collider still.
+// A crystal's picture sits on a child so that its wobble leaves the collider still; a plain
+// spike keeps no children, which makes it cheaper to take from the pool and hand back.
 void CavePieces::BuildSpike(engine::GameObject& root, const engine::Sprite& art, bool up,
                             bool rare) {
   engine::Scene& scene = root.scene();
@@ -39,8 +40,8 @@ void CavePieces::BuildSpike(engine::GameObject& root, const engine::Sprite& art,
   auto& collider = root.AddComponent<engine::BoxCollider2D>();
   collider.setSize({kCell * 0.4f, height});
   collider.setOffset({0, (up ? -1.0f : 1.0f) * (kCell - height) * 0.5f});
-  engine::GameObject& picture = scene.CreateObject("art", &root);
-  auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
+  engine::GameObject& holder = rare ? scene.CreateObject("art", &root) : root;
+  auto& sprite = holder.AddComponent<engine::SpriteRenderer>();
   sprite.sprite = art;
   sprite.flipY = !up;
   if (rare) root.AddComponent<Sticky>();

@@ -10,6 +10,7 @@
 #include "game/scene/hazard_objects.h"
 #include "game/scene/pickup_objects.h"
 #include "game/scene/scene_layers.h"
+#include "game/scene/service_objects.h"
 #include "game/scene/ticle_objects.h"
 #include "game/scene/world_objects.h"
 
@@ -28,6 +29,7 @@ void GameScene::Build(engine::Scene& scene) {
   BackdropObjects::Build(scene);
   TicleObjects::Build(scene);
   BallObjects::Build(scene);
+  ServiceObjects::Build(scene);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// The advertising facade: every request does nothing. Persistent.
+// The advertising facade: every request does nothing and no reward is ever available.
+// Persistent: the first one survives scene loads, a duplicate destroys its own object.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/static_value.h"
@@ -13,7 +14,11 @@ class GoogleAds : public engine::Component {
   // While set, the screen controller ignores button clicks; no operation changes it.
   bool isBusy = false;
 
+  void ShowBanner() {}
+  void HideBanner() {}
   void ShowInterstitial() {}
+  void ShowReward() {}
+  bool CanReward() const { return false; }
 
   void OnCreate() override;
 

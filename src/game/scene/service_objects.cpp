@@ -1,0 +1,102 @@
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/scene/service_objects.h"
+#include "game/services/cross_promotion_manager.h"
+#include "game/services/leaderboard_panel.h"
+#include "game/services/native_share.h"
+
+namespace game {
+namespace {
+
+using CrossPromotionId = EnumConfig::CrossPromotionId;
+using engine::Vec2;
+
+constexpr int kLeaderboardSortingOrder = 50;
+
+struct PromotedGame {
+  CrossPromotionId id;
+  const char* slug;
+};
+
+constexpr PromotedGame kPromotedGames[] = {
+    {CrossPromotionId::Tarnip, "tarnip"},
+    {CrossPromotionId::Orvelle, "orvelle"},
+};
+
+CrossPromotionManager::CrossPromotionDTO Record(const PromotedGame& game) {
+  std::string slug = game.slug;
+  CrossPromotionManager::CrossPromotionDTO record;
+  record.cross_id = game.id;
+  record.appstore_url = "https://apps.apple.com/app/" + slug;
+  record.googleplay_url = "https://play.google.com/store/apps/details?id=com.Vantrel." + slug;
+  record.amazon_url = "https://www.amazon.com/gp/product/vantrel-" + slug;
+  record.windows_url = "https://www.microsoft.com/store/apps/vantrel-" + slug;
+  record.webgl_url = "https://vantrel.example.com/play/" + slug;
+  return record;
+}
+
+engine::RectTransform& Rect(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                            Vec2 position, Vec2 size) {
+  auto& rect = scene.CreateObject(std::move(name), &parent).AddComponent<engine::RectTransform>();
+  rect.sizeDelta = size;
+  rect.setAnchoredPosition(position);
+  return rect;
+}
+
+engine::Text& Label(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                    Vec2 position, Vec2 size, std::string text, float fontSize) {
+  auto& label = Rect(scene, std::move(name), parent, position, size)
+                    .gameObject()
+                    .AddComponent<engine::Text>();
+  label.text = std::move(text);
+  label.fontSize = fontSize;
+  label.raycastTarget = false;
+  return label;
+}
+
+engine::Button& PlainButton(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                            Vec2 position, Vec2 size, engine::Color color) {
+  engine::GameObject& object = Rect(scene, std::move(name), parent, position, size).gameObject();
+  object.AddComponent<engine::Image>().color = color;
+  return object.AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+void ServiceObjects::Build(engine::Scene& scene) {
+  BuildCatalogue(scene);
+  scene.CreateObject("NativeShare").AddComponent<NativeShare>();
+  BuildLeaderboardPanel(scene);
+}
+
+void ServiceObjects::BuildCatalogue(engine::Scene& scene) {
+  auto& catalogue =
+      scene.CreateObject("CrossPromotionManager").AddComponent<CrossPromotionManager>();
+  for (const PromotedGame& game : kPromotedGames) catalogue.promoted_games.push_back(Record(game));
+}
+
+void ServiceObjects::BuildLeaderboardPanel(engine::Scene& scene) {
+  engine::GameObject& root = scene.CreateObject("LeaderboardCanvas");
+  root.AddComponent<engine::RectTransform>();
+  root.AddComponent<engine::Canvas>().sortingOrder = kLeaderboardSortingOrder;
+  auto& board = root.AddComponent<LeaderboardPanel>();
+  engine::GameObject& panel =
+      Rect(scene, "panel-leaderboard", root, {0, 0}, {620, 560}).gameObject();
+  panel.AddComponent<engine::Image>().color = engine::Color{0.08f, 0.08f, 0.12f, 0.94f};
+  Label(scene, "txt-leaderboard-title", panel, {0, 240}, {580, 50}, "LEADERBOARD", 34).alignment =
+      engine::TextAnchor::MiddleCenter;
+  board.scoresText = &Label(scene, "txt-leaderboard-scores", panel, {-135, 10}, {300, 380}, "", 20);
+  board.achievementsText =
+      &Label(scene, "txt-leaderboard-achievements", panel, {160, 10}, {270, 380}, "", 18);
+  engine::Button& close = PlainButton(scene, "btn-leaderboard-close", panel, {0, -230}, {160, 56},
+                                      engine::Color{0.9f, 0.3f, 0.3f, 1});
+  Label(scene, "txt-leaderboard-close", close.gameObject(), {0, 0}, {150, 46}, "CLOSE", 24)
+      .alignment = engine::TextAnchor::MiddleCenter;
+  close.onClick.Subscribe(&board, [&board] { board.Hide(); });
+  board.panel = &panel;
+}
+
+}  // namespace game
