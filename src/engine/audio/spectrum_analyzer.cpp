@@ -6,18 +6,14 @@
 
 namespace engine {
 
-SpectrumAnalyzer::SpectrumAnalyzer(int bins)
-    : bins_(bins),
-      config_(nullptr),
-      window_(2 * bins),
-      input_(2 * bins),
-      weighted_(2 * bins),
-      output_(bins + 1) {
+SpectrumAnalyzer::SpectrumAnalyzer(int bins) : bins_(bins), window_(2 * bins), input_(2 * bins) {
   if (!IsValidSize(bins)) {
     throw std::invalid_argument("spectrum size must be a power of two from 64 to 8192");
   }
-  config_ = kiss_fftr_alloc(2 * bins, 0, nullptr, nullptr);
   int size = 2 * bins;
+  weighted_ = fftwf_alloc_real(size);
+  output_ = fftwf_alloc_complex(bins + 1);
+  plan_ = fftwf_plan_dft_r2c_1d(size, weighted_, output_, FFTW_ESTIMATE);
   for (int i = 0; i < size; ++i) {
     double x = 2.0 * std::numbers::pi * i / (size - 1);
     window_[i] = static_cast<float>(0.35875 - 0.48829 * std::cos(x) + 0.14128 * std::cos(2 * x) -
@@ -26,7 +22,9 @@ SpectrumAnalyzer::SpectrumAnalyzer(int bins)
 }
 
 SpectrumAnalyzer::~SpectrumAnalyzer() {
-  kiss_fftr_free(config_);
+  fftwf_destroy_plan(plan_);
+  fftwf_free(output_);
+  fftwf_free(weighted_);
 }
 
 bool SpectrumAnalyzer::IsValidSize(int bins) {
@@ -36,10 +34,11 @@ bool SpectrumAnalyzer::IsValidSize(int bins) {
 void SpectrumAnalyzer::Analyze(std::span<const float> window, std::span<float> out) {
   int size = 2 * bins_;
   for (int i = 0; i < size; ++i) weighted_[i] = window[i] * window_[i];
-  kiss_fftr(config_, weighted_.data(), output_.data());
+  fftwf_execute(plan_);
   float scale = 1.0f / static_cast<float>(size);
   for (int k = 0; k < bins_; ++k) {
-    out[k] = std::sqrt(output_[k].r * output_[k].r + output_[k].i * output_[k].i) * scale;
+    float re = output_[k][0], im = output_[k][1];
+    out[k] = std::sqrt(re * re + im * im) * scale;
   }
 }
 

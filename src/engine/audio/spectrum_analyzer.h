@@ -1,7 +1,7 @@
 #pragma once
 // Magnitude spectrum of 2N samples: Blackman-Harris window, real FFT, N bins from 0 Hz to half
 // the sample rate, scaled by 1 / (2N) so a full-scale sine reads about 0.18 at its bin.
-#include <kiss_fftr.h>
+#include <fftw3.h>
 
 #include <span>
 #include <vector>
@@ -25,11 +25,13 @@ class SpectrumAnalyzer {
 
  private:
   int bins_;
-  kiss_fftr_cfg config_;
   std::vector<float> window_;
   std::vector<float> input_;
-  std::vector<float> weighted_;
-  std::vector<kiss_fft_cpx> output_;
+  // FFTW's own aligned buffers, so its SIMD kernels apply; planned once with FFTW_ESTIMATE,
+  // which always picks the same plan and keeps the reads deterministic.
+  float* weighted_ = nullptr;
+  fftwf_complex* output_ = nullptr;
+  fftwf_plan plan_ = nullptr;
 };
 
 }  // namespace engine
