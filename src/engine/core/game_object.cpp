@@ -44,8 +44,9 @@ void GameObject::RefreshActivity() {
       }
     }
   }
-  auto children = transform_.children();
-  for (Transform* child : children) child->gameObject().RefreshActivity();
+  // By index over the live list, not a copy: activating pooled pieces must not allocate.
+  const auto& children = transform_.children();
+  for (std::size_t i = 0; i < children.size(); ++i) children[i]->gameObject().RefreshActivity();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
