@@ -19,6 +19,7 @@ class HazardFixture : public BallSceneFixture {
  protected:
   void BuildHazards(std::function<void(engine::Scene&)> extra = nullptr) {
     BuildBalls([extra](engine::Scene& s) {
+      AddBlock(s, {0, -280}, {1e5f, 40});
       game::AudioObjects::Build(s);
       game::HazardObjects::Build(s);
       game::PickupObjects::Build(s);

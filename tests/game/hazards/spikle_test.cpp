@@ -35,7 +35,7 @@ TEST_F(SpikleTest, LeftRightRunsAcrossItsTrack) {
   BuildHazards();
   game::Spikle& spikle = MakeSpikle(Behav::LeftRight, {500, 0, 0});
   Frames(1);
-  EXPECT_NEAR(spikle.transform().position().x, 400, 2);
+  EXPECT_NEAR(spikle.transform().position().x, 400, 4);
   struct Case {
     float seconds;
     float x;

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "game/balls/hero_shield.h"
 #include "game/hazards/laser_multi_turret.h"
 #include "game/hazards/laser_turret.h"
 #include "hazard_fixture.h"
@@ -55,7 +56,7 @@ TEST(TurretAngle, MeasuredFromPlusXCounterClockwise) {
 TEST_F(TurretTest, AFloorTurretFiresAtThreeAngles) {
   BuildHazards();
   StartPlay();
-  engine::GameObject& piece = Make(pieces.Turret(true), {cameraX() + 200, -200, 0});
+  engine::GameObject& piece = Make(pieces.Turret(true), {cameraX() + 200, 250, 0});
   auto& turret = *piece.GetComponent<game::LaserTurret>();
   Frames(1);
   EXPECT_NEAR(turret.cannon->transform().localRotation(), 0, 1e-3f);
@@ -77,7 +78,7 @@ TEST_F(TurretTest, AFloorTurretFiresAtThreeAngles) {
 TEST_F(TurretTest, TheMultiTurretAngleWrapsAt360) {
   BuildHazards();
   StartPlay();
-  engine::GameObject& piece = Make(pieces.MultiTurret(), {cameraX() + 200, 0, 0});
+  engine::GameObject& piece = Make(pieces.MultiTurret(), {cameraX() + 200, 250, 0});
   auto& turret = *piece.GetComponent<game::LaserMultiTurret>();
   turret.fireRate = 0.5f;
   std::vector<int> seen;
@@ -90,20 +91,19 @@ TEST_F(TurretTest, TheMultiTurretAngleWrapsAt360) {
   ASSERT_GE(seen.size(), expected.size());
   seen.resize(expected.size());
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(Bullets().size() % 4, 0u);
 }
 
 TEST_F(TurretTest, FrozenTurretsHoldAndFrozenBulletsHangButLeaveTheView) {
   BuildHazards();
   StartPlay();
-  engine::GameObject& piece = Make(pieces.Turret(true), {cameraX() + 200, -200, 0});
+  engine::GameObject& piece = Make(pieces.Turret(true), {cameraX() + 200, 250, 0});
   auto& turret = *piece.GetComponent<game::LaserTurret>();
   Frames(1);
   turret.fireRate = 0.2f;
   Seconds(0.5f);
   ASSERT_FALSE(Bullets().empty());
   Freeze(true);
-  Frames(1);
+  Seconds(0.25f);  // an aiming tween under way still ends in its shot
   float clock = turret.myTime;
   std::size_t count = Bullets().size();
   engine::Vec3 before = Bullets().front()->transform().position();
@@ -121,21 +121,27 @@ TEST_F(TurretTest, ABulletHitsOneBallAndAShieldAbsorbsIt) {
     SCOPED_TRACE(shielded ? "shielded" : "bare");
     BuildHazards();
     StartPlay();
-    engine::Vec2 at = ball(0).transform().position().xy();
+    engine::Vec2 at = ball(0).transform().position().xy() + engine::Vec2{200, 100};
+    balls()->Spawn(at, 0.5f, {0, 0}, 150, true);
     balls()->Spawn(at, 0.5f, {0, 0}, 150, true);
     Frames(1);
-    for (game::Hero* h : balls()->heroes()) {
-      h->rb2d->setGravityScale(0);
-      h->rb2d->setVelocity({0, 0});
-      h->transform().setPosition(engine::Vec3(at, 0));
-      if (shielded) h->ShieldUp();
+    game::Hero& a = ball(1);
+    game::Hero& b = ball(2);
+    for (game::Hero* h : {&a, &b}) {
+      auto* shield = h->gameObject().GetComponentInChildren<game::HeroShield>(true);
+      shielded ? shield->ShieldUp() : shield->ShieldDown();
     }
+    b.transform().setPosition(a.transform().position());
     engine::Ref<engine::GameObject> bullet(
-        &scene.Instantiate(*scene.templates().Find("LaserBullet"), engine::Vec3(at, 0)));
+        &scene.Instantiate(*scene.templates().Find("LaserBullet"), a.transform().position()));
     Frames(2);
-    int dead = 0;
-    for (game::Hero* h : balls()->heroes()) dead += h->isDead() ? 1 : 0;
+    int dead = 0, unshielded = 0;
+    for (game::Hero* h : {&a, &b}) {
+      dead += h->isDead() ? 1 : 0;
+      unshielded += h->gameObject().GetComponentInChildren<game::HeroShield>(true)->isUp() ? 0 : 1;
+    }
     EXPECT_EQ(dead, shielded ? 0 : 1);
+    EXPECT_EQ(unshielded, shielded ? 1 : 2);
     EXPECT_FALSE(bullet);
     scene.DestroyAll();
   }

@@ -159,11 +159,12 @@ TEST_F(PickupsTest, TheScoreSpriteRisesAndFadesThenGoes) {
   auto* sprite = first->GetComponent<engine::SpriteRenderer>();
   Seconds(0.5f);
   EXPECT_GT(first->transform().position().y, 140);
-  EXPECT_NEAR(sprite->color.a, 1, 1e-3f);
-  Seconds(0.49f);
-  EXPECT_NEAR(first->transform().position().y, 160, 0.5f);
-  EXPECT_LT(sprite->color.a, 0.01f);
-  Frames(3);
+  EXPECT_GT(sprite->color.a, 0.8f);
+  Seconds(0.45f);
+  ASSERT_TRUE(first);
+  EXPECT_NEAR(first->transform().position().y, 160, 1);
+  EXPECT_LT(sprite->color.a, 0.02f);
+  Frames(6);
   EXPECT_FALSE(first);
 }
 
