@@ -241,7 +241,10 @@ void Scene::RemoveDestroyed() {
   // Destruction steps may destroy further objects: repeat until nothing is left marked.
   while (any_destroyed_) {
     any_destroyed_ = false;
+    // Borrow the kept list, so a steady frame allocates nothing (a nested call starts empty).
     std::vector<GameObject*> doomed;
+    doomed.swap(doomed_);
+    doomed.clear();
     for (auto& o : objects_) {
       if (o->destroyed_ && *o->alive_) doomed.push_back(o.get());
     }
@@ -254,6 +257,7 @@ void Scene::RemoveDestroyed() {
     std::erase_if(components_, [](Component* c) { return c->owner_->destroyed_; });
     std::erase_if(under_construction_, [](GameObject* o) { return o->destroyed_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    doomed_.swap(doomed);
   }
 }
 

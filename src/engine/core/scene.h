@@ -131,6 +131,7 @@ class Scene {
   std::vector<Component*> components_;
   std::vector<Component*> pending_start_;
   std::vector<GameObject*> under_construction_;
+  std::vector<GameObject*> doomed_;
   int build_depth_ = 0;
   bool any_destroyed_ = false;
   bool reload_requested_ = false;

@@ -44,9 +44,11 @@ void UiSystem::Unregister(Canvas& canvas) {
 }
 
 void UiSystem::Layout() {
-  std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
+  auto byOrder = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+  // A stable sort takes a scratch buffer from the heap; the order rarely changes between frames.
+  if (!std::is_sorted(canvases_.begin(), canvases_.end(), byOrder)) {
+    std::stable_sort(canvases_.begin(), canvases_.end(), byOrder);
+  }
   layout_.Build(canvases_, space());
 }
 
