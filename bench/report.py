@@ -46,7 +46,8 @@ def report(out):
     startups = [load(p)["startup_ms"] for p in glob.glob(os.path.join(out, "scenarios",
                                                                       "startup-*.json"))]
     benchmarks = micro(out)
-    alloc = benchmarks.get("BM_AllocationsPerSteadyFrame", {}).get("counters", {})
+    alloc = next((b.get("counters", {}) for name, b in benchmarks.items()
+                  if name.startswith("BM_AllocationsPerSteadyFrame")), {})
     peak_rss = max(run["peak_rss_kb"] for s in scenarios.values() for run in s.values())
     busy = scenarios.get("busy", {})
     figures = {
@@ -76,6 +77,11 @@ def main():
         json.dump(data, sys.stdout, indent=2)
         print()
         return
+    for name, runs in data["scenarios"].items():
+        for draw, run in runs.items():
+            print(f"  {name:6} {draw:11} p50 {run['frame_ms_p50']:.3f} p99 {run['frame_ms_p99']:.3f}"
+                  f" max {run['frame_ms_max']:.3f} ms, peak balls {run['peak_balls']},"
+                  f" deaths {run['deaths']}, score {run['score']}")
     for key, value in data["figures"].items():
         met = "ok " if data["met"][key] else "MISS"
         shown = "n/a" if value is None else f"{value:.3f}"
