@@ -1,34 +1,138 @@
 #include "engine/render/offscreen_backend.h"
 
-#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/argb.h"
+#include "engine/render/quad_filler.h"
+#include "engine/render/rect_blitter.h"
+#include "engine/render/triangle_filler.h"
+#include "engine/render/upright_rect.h"
 
 namespace engine {
 
+namespace {
+constexpr long kMaxPixels = 1L << 26;
+}  // namespace
+
 std::unique_ptr<OffscreenBackend> OffscreenBackend::Create(int width, int height,
                                                            std::string& error) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) {
-    error = SDL_GetError();
+  if (width < 0 || height < 0 || static_cast<long>(width) * height > kMaxPixels) {
+    error = "an offscreen picture of " + std::to_string(width) + " x " + std::to_string(height) +
+            " pixels cannot be made";
     return nullptr;
   }
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  if (!renderer) {
-    error = SDL_GetError();
-    SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  return std::unique_ptr<OffscreenBackend>(new OffscreenBackend(surface, renderer));
+  return std::unique_ptr<OffscreenBackend>(new OffscreenBackend(width, height));
 }
 
-OffscreenBackend::~OffscreenBackend() {
-  SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(surface_);
+OffscreenBackend::OffscreenBackend(int width, int height)
+    : pixels_(static_cast<std::size_t>(width) * height) {
+  target_.pixels = pixels_.data();
+  target_.width = width;
+  target_.height = height;
+  SetClip(std::nullopt);
 }
 
 void OffscreenBackend::OutputSize(int& width, int& height) const {
-  width = surface_->w;
-  height = surface_->h;
+  width = target_.width;
+  height = target_.height;
+}
+
+// The words hold what SDL's blending leaves in a surface, so they are read back as they are.
+PixelBuffer OffscreenBackend::ReadPixels() const {
+  PixelBuffer out(target_.width, target_.height);
+  std::uint8_t* bytes = out.data();
+  for (std::uint32_t p : pixels_) {
+    *bytes++ = static_cast<std::uint8_t>(p >> 16);
+    *bytes++ = static_cast<std::uint8_t>(p >> 8);
+    *bytes++ = static_cast<std::uint8_t>(p);
+    *bytes++ = static_cast<std::uint8_t>(p >> 24);
+  }
+  return out;
+}
+
+void OffscreenBackend::Clear(Color color) {
+  std::fill(pixels_.begin(), pixels_.end(), argb::Premultiply({color.r, color.g, color.b, 1}));
+}
+
+void OffscreenBackend::FillRect(const ScreenRect& rect, Color color) {
+  RectBlitter::Fill(target_, rect.x, rect.y, rect.w, rect.h, argb::Premultiply(color));
+}
+
+void OffscreenBackend::DrawQuad(const Texture* texture, const Quad& corners, ScreenRect uv,
+                                Color tint) {
+  std::optional<UprightRect> rect = UprightRect::Of(corners);
+  if (!texture) {
+    if (rect) {
+      RectBlitter::Fill(target_, rect->x, rect->y, rect->w, rect->h, argb::Premultiply(tint));
+    } else {
+      QuadFiller::Flat(target_, corners, argb::Premultiply(tint));
+    }
+    return;
+  }
+  if (texture->width() <= 0 || texture->height() <= 0) return;
+  float tw = static_cast<float>(texture->width());
+  float th = static_cast<float>(texture->height());
+  ScreenRect texels{uv.x * tw, uv.y * th, uv.w * tw, uv.h * th};
+  if (rect && uv.w > 0 && uv.h > 0) {
+    RectBlitter::Copy(target_, *rect, *texture, texels, argb::Tint::Of(tint));
+  } else {
+    QuadFiller::Textured(target_, corners, *texture, texels, argb::Tint::Of(tint));
+  }
+}
+
+bool OffscreenBackend::DrawAsQuad(const Texture* texture, std::span<const Vertex> vertices,
+                                  const int* at) {
+  if (at[3] != at[0] || at[4] != at[2]) return false;
+  const Vertex& a = vertices[at[0]];
+  const Vertex& b = vertices[at[1]];
+  const Vertex& c = vertices[at[2]];
+  const Vertex& d = vertices[at[5]];
+  if (a.color != b.color || a.color != c.color || a.color != d.color) return false;
+  if (a.uv.y != b.uv.y || b.uv.x != c.uv.x || c.uv.y != d.uv.y || d.uv.x != a.uv.x) return false;
+  if (!UprightRect::Of({a.position, b.position, c.position, d.position})) return false;
+  DrawQuad(texture, {a.position, b.position, c.position, d.position},
+           {a.uv.x, a.uv.y, c.uv.x - a.uv.x, c.uv.y - a.uv.y}, a.color);
+  return true;
+}
+
+void OffscreenBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                     std::span<const int> indices) {
+  if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;
+  auto valid = [&](std::size_t from, std::size_t count) {
+    for (std::size_t k = from; k < from + count; ++k) {
+      if (indices[k] < 0 || static_cast<std::size_t>(indices[k]) >= vertices.size()) return false;
+    }
+    return true;
+  };
+  std::size_t i = 0;
+  while (i + 3 <= indices.size()) {
+    if (i + 6 <= indices.size() && valid(i, 6) && DrawAsQuad(texture, vertices, &indices[i])) {
+      i += 6;
+      continue;
+    }
+    if (valid(i, 3)) {
+      TriangleFiller::Fill(target_, texture, vertices[indices[i]], vertices[indices[i + 1]],
+                           vertices[indices[i + 2]]);
+    }
+    i += 3;
+  }
+}
+
+void OffscreenBackend::SetClip(std::optional<ScreenRect> rect) {
+  target_.clipX0 = 0;
+  target_.clipY0 = 0;
+  target_.clipX1 = target_.width;
+  target_.clipY1 = target_.height;
+  if (!rect) return;
+  int x = static_cast<int>(std::floor(rect->x));
+  int y = static_cast<int>(std::floor(rect->y));
+  target_.clipX0 = std::clamp(x, 0, target_.width);
+  target_.clipY0 = std::clamp(y, 0, target_.height);
+  target_.clipX1 =
+      std::clamp(x + static_cast<int>(std::ceil(rect->w)), target_.clipX0, target_.width);
+  target_.clipY1 =
+      std::clamp(y + static_cast<int>(std::ceil(rect->h)), target_.clipY0, target_.height);
 }
 
 }  // namespace engine

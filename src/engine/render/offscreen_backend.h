@@ -1,31 +1,41 @@
 #pragma once
-// Draws into a memory surface with SDL's software renderer: no video driver needed. Headless
-// runs, tests and screenshots use it.
+// Draws into a picture in memory with our own rasteriser: no video driver and no SDL renderer.
+// Headless runs, tests and screenshots use it. Upright quads are copied row by row, turned ones
+// filled span by span, other triangles filled one by one.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/render/raster_target.h"
 #include "engine/render/render_backend.h"
-
-struct SDL_Surface;
 
 namespace engine {
 
 class OffscreenBackend : public RenderBackend {
  public:
-  // Null, with `error` set, when the surface or renderer cannot be made.
+  // Null, with `error` set, when the picture cannot be made.
   static std::unique_ptr<OffscreenBackend> Create(int width, int height, std::string& error);
-  ~OffscreenBackend() override;
 
-  SDL_Renderer* sdl() const override { return renderer_; }
   void OutputSize(int& width, int& height) const override;
   void Present() override {}
+  PixelBuffer ReadPixels() const override;
+
+  void Clear(Color color) override;
+  void FillRect(const ScreenRect& rect, Color color) override;
+  void DrawQuad(const Texture* texture, const Quad& corners, ScreenRect uv, Color tint) override;
+  void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                     std::span<const int> indices) override;
+  void SetClip(std::optional<ScreenRect> rect) override;
 
  private:
-  OffscreenBackend(SDL_Surface* surface, SDL_Renderer* renderer)
-      : surface_(surface), renderer_(renderer) {}
+  OffscreenBackend(int width, int height);
+  // Draws the six indices from `at` as one quad when they make an upright rectangle of one
+  // colour with its texture region laid straight; false otherwise.
+  bool DrawAsQuad(const Texture* texture, std::span<const Vertex> vertices, const int* at);
 
-  SDL_Surface* surface_;
-  SDL_Renderer* renderer_;
+  std::vector<std::uint32_t> pixels_;
+  RasterTarget target_;
 };
 
 }  // namespace engine

@@ -2,16 +2,14 @@
 // Drawing in output pixels (y down) on the current backend: triangles with a texture and
 // vertex tints, textured quads, filled rectangles and text. The world renderers and the
 // interface canvas both draw through it.
-#include <SDL.h>
-
-#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/vec2.h"
+#include "engine/render/quad.h"
+#include "engine/render/render_backend.h"
 #include "engine/render/screen_rect.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_cache.h"
@@ -21,12 +19,9 @@
 
 namespace engine {
 
-// Four screen corners in the order top-left, top-right, bottom-right, bottom-left (as drawn).
-using Quad = std::array<Vec2, 4>;
-
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, std::shared_ptr<const bool> alive, FontLibrary& fonts);
+  Painter(RenderBackend& backend, FontLibrary& fonts);
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
@@ -35,16 +30,20 @@ class Painter {
   // Reads the output size again (after a resize).
   void Refresh();
 
-  void Clear(Color color);
-  void FillRect(const ScreenRect& rect, Color color);
+  void Clear(Color color) { backend_.Clear(color); }
+  void FillRect(const ScreenRect& rect, Color color) { backend_.FillRect(rect, color); }
   // Triangles as index triples into `vertices`; a null texture fills with the vertex colours.
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
-                     std::span<const int> indices);
+                     std::span<const int> indices) {
+    backend_.DrawTriangles(texture, vertices, indices);
+  }
   // `uv` is the texture region in [0, 1] (x, y from the top-left, w, h).
-  void DrawQuad(const Texture* texture, const Quad& corners, ScreenRect uv, Color tint);
+  void DrawQuad(const Texture* texture, const Quad& corners, ScreenRect uv, Color tint) {
+    backend_.DrawQuad(texture, corners, uv, tint);
+  }
   // A sprite's region over the quad.
   void DrawSprite(const Sprite& sprite, const Quad& corners, Color tint);
-  void FillQuad(const Quad& corners, Color color);
+  void FillQuad(const Quad& corners, Color color) { DrawQuad(nullptr, corners, {}, color); }
 
   // Draws `text` with its box's point `pivot` ((0, 0) top-left, (1, 1) bottom-right) at
   // `position`, turned by `degrees` (counter-clockwise on screen) and scaled by `scale`.
@@ -53,7 +52,7 @@ class Painter {
   Vec2 MeasureText(std::string_view text, const TextStyle& style);
 
   // Drawing outside `rect` is cut off until the clip is cleared with nullopt.
-  void SetClip(std::optional<ScreenRect> rect);
+  void SetClip(std::optional<ScreenRect> rect) { backend_.SetClip(rect); }
 
   // A rectangle of `size` with its point `pivot` ((0, 0) top-left) at `position`, turned
   // counter-clockwise on screen by `degrees`.
@@ -63,17 +62,11 @@ class Painter {
   void EndFrame();
 
  private:
-  bool BlitRect(const Texture& texture, const Quad& corners, ScreenRect uv, Color tint);
-  void Submit(const Texture* texture, std::span<const Vertex> vertices,
-              std::span<const int> indices);
-
-  SDL_Renderer* renderer_;
-  std::shared_ptr<const bool> alive_;
+  RenderBackend& backend_;
   FontLibrary& fonts_;
   TextCache text_cache_;
   int width_ = 0;
   int height_ = 0;
-  std::vector<SDL_Vertex> scratch_;
 };
 
 }  // namespace engine

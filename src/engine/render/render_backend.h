@@ -1,11 +1,15 @@
 #pragma once
-// Where frames are drawn: an SDL_Renderer plus the output it draws to. The window and the
-// offscreen surface differ only here; every drawing call is the same.
-#include <vector>
+// Where frames are drawn and how: the window draws through SDL's hardware renderer, the
+// offscreen picture through our own rasteriser. The painter speaks only to this interface.
+#include <optional>
+#include <span>
 
+#include "engine/core/color.h"
 #include "engine/render/pixel_buffer.h"
-
-struct SDL_Renderer;
+#include "engine/render/quad.h"
+#include "engine/render/screen_rect.h"
+#include "engine/render/texture.h"
+#include "engine/render/vertex.h"
 
 namespace engine {
 
@@ -13,13 +17,25 @@ class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
 
-  virtual SDL_Renderer* sdl() const = 0;
   // Output size in pixels (the drawable size on high-DPI screens).
   virtual void OutputSize(int& width, int& height) const = 0;
   // Shows the frame; a no-op offscreen.
   virtual void Present() = 0;
   // The frame drawn so far, before presenting.
-  PixelBuffer ReadPixels() const;
+  virtual PixelBuffer ReadPixels() const = 0;
+
+  // Every pixel to `color`, fully opaque; ignores the clip.
+  virtual void Clear(Color color) = 0;
+  // Blends `color` over the pixels whose centres lie inside `rect`.
+  virtual void FillRect(const ScreenRect& rect, Color color) = 0;
+  // `uv` is the texture region in [0, 1] (x, y from the top-left, w, h); a null texture fills
+  // the quad with `tint`.
+  virtual void DrawQuad(const Texture* texture, const Quad& corners, ScreenRect uv, Color tint) = 0;
+  // Triangles as index triples into `vertices`; a null texture fills with the vertex colours.
+  virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices) = 0;
+  // Drawing outside `rect` is cut off until the clip is cleared with nullopt.
+  virtual void SetClip(std::optional<ScreenRect> rect) = 0;
 };
 
 }  // namespace engine

@@ -18,16 +18,13 @@ Renderer::~Renderer() {
     c->registered_ = false;
   }
   painter_.reset();
-  backend_alive_.reset();
   backend_.reset();
 }
 
 void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
   painter_.reset();
-  if (backend_alive_) *backend_alive_ = false;
   backend_ = std::move(backend);
-  backend_alive_ = std::make_shared<bool>(true);
-  if (backend_) painter_ = std::make_unique<Painter>(backend_->sdl(), backend_alive_, fonts_);
+  if (backend_) painter_ = std::make_unique<Painter>(*backend_, fonts_);
   UpdateOutputSize();
 }
 

@@ -96,7 +96,6 @@ class Renderer : public FrameHook {
   Scene& scene_;
   FontLibrary fonts_;
   SortingLayers sorting_layers_;
-  std::shared_ptr<bool> backend_alive_;
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<Painter> painter_;
   std::vector<RenderComponent*> components_;

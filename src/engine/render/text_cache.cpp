@@ -4,14 +4,14 @@
 
 namespace engine {
 
-TextCache::TextCache(FontLibrary& fonts, SDL_Renderer* renderer)
-    : fonts_(fonts), renderer_(renderer) {}
-
-TextCache::~TextCache() {
-  for (auto& [key, entry] : entries_) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-  }
+namespace {
+PixelBuffer ToPixels(SDL_Surface* surface) {
+  PixelBuffer pixels(surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                    surface->pitch, SDL_PIXELFORMAT_RGBA32, pixels.data(), pixels.pitch());
+  return pixels;
 }
+}  // namespace
 
 const TextCache::Entry& TextCache::Get(std::string_view text, const TextStyle& style) {
   int pixelSize = FontLibrary::PixelSize(style.size);
@@ -19,13 +19,9 @@ const TextCache::Entry& TextCache::Get(std::string_view text, const TextStyle& s
   if (it == entries_.end()) {
     Entry entry;
     if (SDL_Surface* surface = fonts_.Rasterize(text, style)) {
-      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      entry.texture = Texture::Create(ToPixels(surface));
       entry.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
       SDL_FreeSurface(surface);
-      if (entry.texture) {
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-      }
     }
     it = entries_.emplace(Key{std::string(text), pixelSize, style.bold, style.align}, entry).first;
   }
@@ -34,14 +30,8 @@ const TextCache::Entry& TextCache::Get(std::string_view text, const TextStyle& s
 }
 
 void TextCache::EndFrame(long keepFrames) {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > keepFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(entries_,
+                [&](const auto& item) { return frame_ - item.second.lastUsed > keepFrames; });
   ++frame_;
 }
 

@@ -8,24 +8,22 @@
 
 #include "engine/core/vec2.h"
 #include "engine/render/font_library.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/render/texture.h"
 
 namespace engine {
 
 class TextCache {
  public:
   struct Entry {
-    SDL_Texture* texture = nullptr;
+    // White glyphs over clear pixels, tinted when drawn.
+    std::shared_ptr<Texture> texture;
     Vec2 size;
     long lastUsed = 0;
   };
 
-  TextCache(FontLibrary& fonts, SDL_Renderer* renderer);
+  explicit TextCache(FontLibrary& fonts) : fonts_(fonts) {}
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
-  ~TextCache();
 
   // Null texture for empty text or when no font opens.
   const Entry& Get(std::string_view text, const TextStyle& style);
@@ -37,7 +35,6 @@ class TextCache {
   using Key = std::tuple<std::string, int, bool, TextAlign>;
 
   FontLibrary& fonts_;
-  SDL_Renderer* renderer_;
   std::map<Key, Entry, std::less<>> entries_;
   long frame_ = 0;
 };

@@ -24,6 +24,20 @@ void Texture::Release() const {
   owner_alive_.reset();
 }
 
+const std::uint32_t* Texture::premultiplied() const {
+  std::size_t count = static_cast<std::size_t>(width()) * height();
+  if (premultiplied_.size() != count) {
+    premultiplied_.resize(count);
+    const std::uint8_t* p = pixels_.data();
+    for (std::size_t i = 0; i < count; ++i, p += 4) {
+      auto times = [a = p[3]](std::uint32_t c) { return (c * a + 127) / 255; };
+      premultiplied_[i] =
+          (std::uint32_t{p[3]} << 24) | (times(p[0]) << 16) | (times(p[1]) << 8) | times(p[2]);
+    }
+  }
+  return premultiplied_.data();
+}
+
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer,
                              const std::shared_ptr<const bool>& rendererAlive) const {
   if (uploaded_ && owner_ == renderer && !owner_alive_.expired()) return uploaded_;

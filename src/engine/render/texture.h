@@ -1,7 +1,9 @@
 #pragma once
 // A picture in memory, uploaded lazily to whichever SDL renderer draws it. Shared by sprites
 // and materials through std::shared_ptr; immutable once made.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/pixel_buffer.h"
 
@@ -21,6 +23,9 @@ class Texture {
   int width() const { return pixels_.width(); }
   int height() const { return pixels_.height(); }
   const PixelBuffer& pixels() const { return pixels_; }
+  // The pixels as premultiplied ARGB words, row after row, made on first use: what the
+  // offscreen rasteriser samples.
+  const std::uint32_t* premultiplied() const;
 
   // The copy on `renderer`, made on first use; `rendererAlive` turns false when the renderer
   // goes, and the copy then goes with it.
@@ -31,6 +36,7 @@ class Texture {
   void Release() const;
 
   PixelBuffer pixels_;
+  mutable std::vector<std::uint32_t> premultiplied_;
   mutable SDL_Renderer* owner_ = nullptr;
   mutable std::weak_ptr<const bool> owner_alive_;
   mutable SDL_Texture* uploaded_ = nullptr;

@@ -25,16 +25,12 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const char* title, int widt
 }
 
 WindowBackend::~WindowBackend() {
-  SDL_DestroyRenderer(renderer_);
+  DestroyRenderer();
   SDL_DestroyWindow(window_);
 }
 
-void WindowBackend::OutputSize(int& width, int& height) const {
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-}
-
 void WindowBackend::Present() {
-  SDL_RenderPresent(renderer_);
+  SDL_RenderPresent(sdl());
 }
 
 bool WindowBackend::isFullscreen() const {

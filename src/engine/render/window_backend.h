@@ -5,22 +5,20 @@
 #include <string>
 
 #include "engine/core/vec2.h"
-#include "engine/render/render_backend.h"
+#include "engine/render/sdl_renderer_backend.h"
 
 struct SDL_Window;
 
 namespace engine {
 
-class WindowBackend : public RenderBackend {
+class WindowBackend : public SdlRendererBackend {
  public:
   // Needs SDL's video subsystem; null, with `error` set, when no window can be opened.
   static std::unique_ptr<WindowBackend> Create(const char* title, int width, int height,
                                                std::string& error);
   ~WindowBackend() override;
 
-  SDL_Renderer* sdl() const override { return renderer_; }
   SDL_Window* window() const { return window_; }
-  void OutputSize(int& width, int& height) const override;
   void Present() override;
 
   bool isFullscreen() const;
@@ -30,10 +28,9 @@ class WindowBackend : public RenderBackend {
 
  private:
   WindowBackend(SDL_Window* window, SDL_Renderer* renderer)
-      : window_(window), renderer_(renderer) {}
+      : SdlRendererBackend(renderer), window_(window) {}
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
 };
 
 }  // namespace engine

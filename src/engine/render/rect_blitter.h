@@ -1,0 +1,30 @@
+#pragma once
+// Upright rectangles into a raster target, row by row: flat fills, one-to-one texture copies and
+// bilinear stretches, mirrored or not, with the tint folded into each texel.
+#include <cstdint>
+
+#include "engine/render/argb.h"
+#include "engine/render/raster_target.h"
+#include "engine/render/screen_rect.h"
+#include "engine/render/texture.h"
+#include "engine/render/upright_rect.h"
+
+namespace engine {
+
+class RectBlitter {
+ public:
+  // Blends premultiplied `color` over the pixels whose centres lie in the rectangle.
+  static void Fill(const RasterTarget& target, float x, float y, float w, float h,
+                   std::uint32_t color);
+  // The texture's region `texels` (in texture pixels) over `dst`.
+  static void Copy(const RasterTarget& target, const UprightRect& dst, const Texture& texture,
+                   const ScreenRect& texels, argb::Tint tint);
+
+ private:
+  static void CopyOneToOne(const RasterTarget& target, const UprightRect& dst,
+                           const Texture& texture, int texelX, int texelY, argb::Tint tint);
+  static void Stretch(const RasterTarget& target, const UprightRect& dst, const Texture& texture,
+                      const ScreenRect& texels, argb::Tint tint);
+};
+
+}  // namespace engine
