@@ -3,7 +3,6 @@
 // Blending is source-over, the same sums as SDL's blend mode: colour = src + dst × (1 - srcA),
 // alpha = srcA + dstA × (1 - srcA).
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "engine/core/color.h"
@@ -11,7 +10,7 @@
 namespace engine::argb {
 
 inline std::uint32_t Byte(float v) {
-  return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
 // x / 255 rounded, for x up to 255 × 255.

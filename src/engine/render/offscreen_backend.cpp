@@ -6,6 +6,7 @@
 #include "engine/render/argb.h"
 #include "engine/render/quad_filler.h"
 #include "engine/render/rect_blitter.h"
+#include "engine/render/span_blender.h"
 #include "engine/render/triangle_filler.h"
 #include "engine/render/upright_rect.h"
 
@@ -52,7 +53,8 @@ PixelBuffer OffscreenBackend::ReadPixels() const {
 }
 
 void OffscreenBackend::Clear(Color color) {
-  std::fill(pixels_.begin(), pixels_.end(), argb::Premultiply({color.r, color.g, color.b, 1}));
+  SpanBlender::Fill(argb::Premultiply({color.r, color.g, color.b, 1}), pixels_.data(),
+                    static_cast<int>(pixels_.size()));
 }
 
 void OffscreenBackend::FillRect(const ScreenRect& rect, Color color) {

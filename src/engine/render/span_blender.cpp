@@ -10,21 +10,23 @@ namespace engine {
 
 #if defined(__SSE2__)
 namespace {
+#define SPAN_INLINE inline __attribute__((always_inline))
+
 // x / 255 rounded on each 16-bit lane, x up to 255 × 255.
-__m128i Div255(__m128i x) {
+SPAN_INLINE __m128i Div255(__m128i x) {
   x = _mm_add_epi16(x, _mm_set1_epi16(128));
   return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
 }
 
 // Each pixel's 255 - alpha on its four 16-bit lanes, for the low and high pixel pairs.
-void Keep(__m128i src, __m128i& low, __m128i& high) {
+SPAN_INLINE void Keep(__m128i src, __m128i& low, __m128i& high) {
   __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(src, 24));
   keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
   low = _mm_unpacklo_epi32(keep, keep);
   high = _mm_unpackhi_epi32(keep, keep);
 }
 
-__m128i Over(__m128i src, __m128i dst) {
+SPAN_INLINE __m128i Over(__m128i src, __m128i dst) {
   __m128i zero = _mm_setzero_si128();
   __m128i keepLow, keepHigh;
   Keep(src, keepLow, keepHigh);
@@ -33,7 +35,7 @@ __m128i Over(__m128i src, __m128i dst) {
   return _mm_add_epi8(src, _mm_packus_epi16(low, high));
 }
 
-__m128i Times(__m128i src, __m128i factors) {
+SPAN_INLINE __m128i Times(__m128i src, __m128i factors) {
   __m128i zero = _mm_setzero_si128();
   __m128i low = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), factors));
   __m128i high = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), factors));
@@ -41,7 +43,7 @@ __m128i Times(__m128i src, __m128i factors) {
 }
 
 // Four source pixels over four target pixels, skipping the sums when all are opaque or clear.
-void Put4(__m128i src, std::uint32_t* dst) {
+SPAN_INLINE void Put4(__m128i src, std::uint32_t* dst) {
   __m128i alpha = _mm_srli_epi32(src, 24);
   int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255)));
   auto* at = reinterpret_cast<__m128i*>(dst);
@@ -75,13 +77,14 @@ void SpanBlender::Blend(const std::uint32_t* src, std::uint32_t* dst, int count,
 
 void SpanBlender::Fill(std::uint32_t color, std::uint32_t* dst, int count) {
   std::uint32_t alpha = color >> 24;
-  if (alpha == 255) {
-    std::fill(dst, dst + count, color);
-    return;
-  }
   if (alpha == 0) return;
   __m128i src = _mm_set1_epi32(static_cast<int>(color));
   int i = 0;
+  if (alpha == 255) {
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), src);
+    for (; i < count; ++i) dst[i] = color;
+    return;
+  }
   for (; i + 4 <= count; i += 4) {
     auto* at = reinterpret_cast<__m128i*>(dst + i);
     _mm_storeu_si128(at, Over(src, _mm_loadu_si128(at)));

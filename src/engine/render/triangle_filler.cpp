@@ -10,12 +10,24 @@
 namespace engine {
 
 namespace {
-// Colour (0 to 255) and texel position, the values interpolated across a triangle.
+// Colour (0 to 255) and texel position: the values interpolated across a triangle.
 using Values = std::array<float, 6>;
+using FixedValues = std::array<int, 6>;
 
-Values ValuesOf(const Vertex& v, float tw, float th) {
+Values ValuesOf(const Vertex& v, const Texture* texture) {
+  float w = texture ? static_cast<float>(texture->width()) : 0;
+  float h = texture ? static_cast<float>(texture->height()) : 0;
   return {v.color.r * 255, v.color.g * 255, v.color.b * 255,
-          v.color.a * 255, v.uv.x * tw,     v.uv.y * th};
+          v.color.a * 255, v.uv.x * w,      v.uv.y * h};
+}
+
+// 16.16 fixed point.
+int Fixed(float v) {
+  return static_cast<int>(std::floor(v * 65536 + 0.5f));
+}
+
+std::uint32_t Channel(int v) {
+  return static_cast<std::uint32_t>(std::clamp(v >> 16, 0, 255));
 }
 
 // Where the edge from `lo` to `hi` (lo above) crosses the row at `y`; computed the same way by
@@ -29,90 +41,109 @@ bool Above(const Vertex* a, const Vertex* b) {
          (a->position.y == b->position.y && a->position.x < b->position.x);
 }
 
-// 16.16 fixed point.
-int Fixed(float v) {
-  return static_cast<int>(std::floor(v * 65536 + 0.5f));
-}
-
-std::uint32_t Channel(int v) {
-  return static_cast<std::uint32_t>(std::clamp(v >> 16, 0, 255));
-}
-
-std::uint32_t Texel(const Texture& texture, int u, int v) {
-  int x = std::clamp(u >> 16, 0, texture.width() - 1);
-  int y = std::clamp(v >> 16, 0, texture.height() - 1);
-  return texture.premultiplied()[static_cast<long>(y) * texture.width() + x];
-}
-
-struct Gradient {
+// The triangle made ready for its rows: corners top to bottom and its values' gradients.
+struct Setup {
+  Vec2 p0, p1, p2;
+  Values base{};
   Values dx{};
   Values dy{};
+
+  bool Make(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture) {
+    std::array<const Vertex*, 3> v{&a, &b, &c};
+    std::sort(v.begin(), v.end(), Above);
+    p0 = v[0]->position;
+    p1 = v[1]->position;
+    p2 = v[2]->position;
+    Vec2 d1 = p1 - p0;
+    Vec2 d2 = p2 - p0;
+    float area = d1.x * d2.y - d2.x * d1.y;
+    if (std::abs(area) < 1e-6f) return false;
+    base = ValuesOf(*v[0], texture);
+    Values at1 = ValuesOf(*v[1], texture);
+    Values at2 = ValuesOf(*v[2], texture);
+    for (std::size_t i = 0; i < base.size(); ++i) {
+      float f1 = at1[i] - base[i];
+      float f2 = at2[i] - base[i];
+      dx[i] = (f1 * d2.y - f2 * d1.y) / area;
+      dy[i] = (f2 * d1.x - f1 * d2.x) / area;
+    }
+    return true;
+  }
+  FixedValues At(float x, float y) const {
+    FixedValues out;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      out[i] = Fixed(base[i] + dx[i] * (x - p0.x) + dy[i] * (y - p0.y));
+    }
+    return out;
+  }
 };
 
-Gradient GradientOf(const Vertex& a, const Vertex& b, const Vertex& c, const Values& va,
-                    const Values& vb, const Values& vc, float area) {
-  Vec2 d1 = b.position - a.position;
-  Vec2 d2 = c.position - a.position;
-  Gradient g;
-  for (std::size_t i = 0; i < va.size(); ++i) {
-    float f1 = vb[i] - va[i];
-    float f2 = vc[i] - va[i];
-    g.dx[i] = (f1 * d2.y - f2 * d1.y) / area;
-    g.dy[i] = (f2 * d1.x - f1 * d2.x) / area;
+// Nearest texels of a texture, clamped to its edges.
+struct Texels {
+  const std::uint32_t* data = nullptr;
+  int width = 0;
+  int maxU = 0;
+  int maxV = 0;
+
+  explicit Texels(const Texture* texture) {
+    if (!texture) return;
+    data = texture->premultiplied();
+    width = texture->width();
+    maxU = width - 1;
+    maxV = texture->height() - 1;
   }
-  return g;
+  std::uint32_t operator()(int u, int v) const {
+    if (!data) return 0xFFFFFFFFu;
+    return data[std::clamp(v >> 16, 0, maxV) * width + std::clamp(u >> 16, 0, maxU)];
+  }
+};
+
+// One row's span from `x` on, `n` pixels at most one chunk long, into `out`.
+void SampleSpan(const Texels& texels, bool oneColour, FixedValues& at, const FixedValues& step,
+                int n, std::uint32_t* out) {
+  if (oneColour) {
+    for (int i = 0; i < n; ++i, at[4] += step[4], at[5] += step[5]) out[i] = texels(at[4], at[5]);
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    argb::Tint tint{Channel(at[0]), Channel(at[1]), Channel(at[2]), Channel(at[3])};
+    out[i] = tint.Apply(texels(at[4], at[5]));
+    for (std::size_t k = 0; k < at.size(); ++k) at[k] += step[k];
+  }
 }
 }  // namespace
 
 void TriangleFiller::Fill(const RasterTarget& target, const Texture* texture, const Vertex& a,
                           const Vertex& b, const Vertex& c) {
-  std::array<const Vertex*, 3> v{&a, &b, &c};
-  std::sort(v.begin(), v.end(), Above);
-  Vec2 p0 = v[0]->position;
-  Vec2 p1 = v[1]->position;
-  Vec2 p2 = v[2]->position;
-  float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
-  if (std::abs(area) < 1e-6f) return;
-  float tw = texture ? static_cast<float>(texture->width()) : 0;
-  float th = texture ? static_cast<float>(texture->height()) : 0;
-  Values base = ValuesOf(*v[0], tw, th);
-  Gradient g =
-      GradientOf(*v[0], *v[1], *v[2], base, ValuesOf(*v[1], tw, th), ValuesOf(*v[2], tw, th), area);
+  Setup t;
+  if (!t.Make(a, b, c, texture)) return;
   bool oneColour = a.color == b.color && a.color == c.color;
-  argb::Tint tint = argb::Tint::Of(a.color);
-  std::array<int, 6> step;
-  for (std::size_t i = 0; i < step.size(); ++i) step[i] = Fixed(g.dx[i]);
-  int y0 = std::max(FirstCentre(p0.y), target.clipY0);
-  int y1 = std::min(FirstCentre(p2.y), target.clipY1);
+  // A one-coloured triangle takes its tint in the blend; otherwise each texel carries its own.
+  argb::Tint tint = oneColour ? argb::Tint::Of(a.color) : argb::Tint{};
+  std::uint32_t flat = argb::Premultiply(a.color);
+  Texels texels(texture);
+  FixedValues step;
+  for (std::size_t i = 0; i < step.size(); ++i) step[i] = Fixed(t.dx[i]);
+  int y0 = std::max(FirstCentre(t.p0.y), target.clipY0);
+  int y1 = std::min(FirstCentre(t.p2.y), target.clipY1);
   std::uint32_t sampled[SpanBlender::kChunk];
   for (int y = y0; y < y1; ++y) {
     float yc = y + 0.5f;
-    float across = CrossAt(p0, p2, yc);
-    float side = yc < p1.y ? CrossAt(p0, p1, yc) : CrossAt(p1, p2, yc);
+    float across = CrossAt(t.p0, t.p2, yc);
+    float side = yc < t.p1.y ? CrossAt(t.p0, t.p1, yc) : CrossAt(t.p1, t.p2, yc);
     int x0 = std::max(FirstCentre(std::min(across, side)), target.clipX0);
     int x1 = std::min(FirstCentre(std::max(across, side)), target.clipX1);
     if (x0 >= x1) continue;
-    std::array<int, 6> at;
-    for (std::size_t i = 0; i < at.size(); ++i) {
-      at[i] = Fixed(base[i] + g.dx[i] * (x0 + 0.5f - p0.x) + g.dy[i] * (yc - p0.y));
-    }
-    std::uint32_t* p = target.Row(y);
+    std::uint32_t* row = target.Row(y);
     if (oneColour && !texture) {
-      SpanBlender::Fill(argb::Premultiply(a.color), p + x0, x1 - x0);
+      SpanBlender::Fill(flat, row + x0, x1 - x0);
       continue;
     }
+    FixedValues at = t.At(x0 + 0.5f, yc);
     for (int x = x0; x < x1; x += SpanBlender::kChunk) {
       int n = std::min(SpanBlender::kChunk, x1 - x);
-      for (int i = 0; i < n; ++i) {
-        std::uint32_t texel = texture ? Texel(*texture, at[4], at[5]) : 0xFFFFFFFFu;
-        if (!oneColour) {
-          argb::Tint here{Channel(at[0]), Channel(at[1]), Channel(at[2]), Channel(at[3])};
-          texel = here.Apply(texel);
-        }
-        sampled[i] = texel;
-        for (std::size_t k = 0; k < at.size(); ++k) at[k] += step[k];
-      }
-      SpanBlender::Blend(sampled, p + x, n, oneColour ? tint : argb::Tint{});
+      SampleSpan(texels, oneColour, at, step, n, sampled);
+      SpanBlender::Blend(sampled, row + x, n, tint);
     }
   }
 }
