@@ -98,13 +98,15 @@ TEST_F(GameWorldTest, GoalMarksStayUniqueAcrossRuns) {
 
 TEST_F(GameWorldTest, AGoalLineGoesOnceItsRightEdgeLeavesTheView) {
   BuildCave(960, 640, &game::TicleObjects::Build);
-  engine::GameObject& line = scene.Instantiate(*scene.templates().Find("GoalLine"), {0, 0, 0});
+  engine::Ref<engine::GameObject> line(
+      &scene.Instantiate(*scene.templates().Find("GoalLine"), {0, 0, 0}));
   MoveCamera(505);
   Frames(1);
-  EXPECT_FALSE(line.isDestroyed());
+  ASSERT_TRUE(line);
+  EXPECT_FALSE(line->isDestroyed());
   MoveCamera(505.5f);
   Frames(1);
-  EXPECT_TRUE(line.isDestroyed());
+  EXPECT_FALSE(line);  // removed from the scene at the end of that frame
 }
 
 }  // namespace

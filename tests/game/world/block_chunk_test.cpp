@@ -164,14 +164,15 @@ TEST_F(BlockChunkTest, RecyclesOnlyPastTheCameraAndReturnsEveryPiece) {
   BlockChunk& chunk = MakeChunk();
   Frames(chunk.w);
   EXPECT_LT(idle(), warm);
-  engine::GameObject& object = chunk.gameObject();
-  float edge = object.transform().position().x + BlockChunk::SIZE.x + 480;
+  engine::Ref<engine::GameObject> object(&chunk.gameObject());
+  float edge = object->transform().position().x + BlockChunk::SIZE.x + 480;
   MoveCamera(edge);
   Frames(1);
-  EXPECT_FALSE(object.isDestroyed());
+  ASSERT_TRUE(object);
+  EXPECT_FALSE(object->isDestroyed());
   MoveCamera(edge + 1);
   Frames(1);
-  EXPECT_TRUE(object.isDestroyed());
+  EXPECT_FALSE(object);  // removed from the scene at the end of that frame
   EXPECT_GE(idle(), warm);
   for (auto& [name, list] : pool->pooledObjects) {
     for (engine::GameObject* piece : list) EXPECT_FALSE(piece->activeSelf()) << name;
