@@ -119,6 +119,9 @@ bool WindowDriver::PumpEvents(engine::Input& input) {
       case SDL_CONTROLLERBUTTONUP:
         OnPad(event, input);
         break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.FocusLost();
+        break;
       default:
         break;
     }

@@ -3,6 +3,7 @@
 namespace engine {
 
 void Input::BeginFrame() {
+  focus_lost_ = false;
   pointer_pressed_ = false;
   pointer_released_ = false;
   keys_pressed_.fill(false);

@@ -20,6 +20,9 @@ class Input {
   void PointerRelease(Vec2 position);
   void KeyPress(Key key);
   void KeyRelease(Key key);
+  // The window lost the keyboard focus (the player switched away).
+  void FocusLost() { focus_lost_ = true; }
+  bool FocusLostThisFrame() const { return focus_lost_; }
 
   // A tap: a primary press that began this frame, or Space, Enter, Up (or the gamepad's A).
   bool TapThisFrame() const;
@@ -34,6 +37,7 @@ class Input {
   static constexpr std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
   static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
 
+  bool focus_lost_ = false;
   bool pointer_pressed_ = false;
   bool pointer_released_ = false;
   bool pointer_down_ = false;

@@ -1,12 +1,12 @@
 #include "game/collections/skins_manager.h"
 
-#include <algorithm>
-
 #include "engine/core/persistent_instance.h"
 #include "engine/core/scene.h"
 #include "engine/platform/settings_store.h"
 #include "game/balls/hero_manager.h"
+#include "game/collections/discovery_walk.h"
 #include "game/flow/saved_keys.h"
+#include "game/ui/gui_manager.h"
 
 namespace game {
 
@@ -61,35 +61,31 @@ void SkinsManager::SetSelectedIndex(int i) {
 }
 
 bool SkinsManager::IsNewbie() const {
-  return std::count_if(skins.begin(), skins.end(), [](const SkinDTO& r) { return r.unlocked; }) ==
-         1;
+  int unlocked = 0;
+  for (const SkinDTO& record : skins) unlocked += record.unlocked ? 1 : 0;
+  return unlocked == 1;
 }
 
 bool SkinsManager::IsComplete() const {
-  return std::all_of(skins.begin(), skins.end(), [](const SkinDTO& r) { return r.unlocked; });
+  for (const SkinDTO& record : skins) {
+    if (!record.unlocked) return false;
+  }
+  return true;
 }
 
-// A walk past the last record (rounding) settles on the last one.
 void SkinsManager::DiscoverSkin() {
   if (skins.empty()) return;
-  float total = 0;
-  for (const SkinDTO& r : skins) total += r.freq;
-  float r = scene().random().Range(0.0f, total);
-  std::size_t index = skins.size() - 1;
-  for (std::size_t i = 0; i < skins.size(); ++i) {
-    if (r <= skins[i].freq) {
-      index = i;
-      break;
-    }
-    r -= skins[i].freq;
-  }
-  SkinDTO& chosen = skins[index];
+  std::vector<float> weights;
+  for (const SkinDTO& record : skins) weights.push_back(record.freq);
+  int index = DiscoveryWalk::Draw(weights, scene().random());
+  SkinDTO& chosen = skins[static_cast<std::size_t>(index)];
   chosen.unlocked = true;
   chosen.freq = 0;
   scene().Service<engine::SettingsStore>().SetInt(SavedKeys::SkinUnlock(chosen.name),
                                                   SavedKeys::kUnlocked);
-  SetSelectedIndex(static_cast<int>(index));
-  if (HeroManager* balls = HeroManager::instance()) balls->Morphosis();
+  SetSelectedIndex(index);
+  if (HeroManager* heroes = HeroManager::instance()) heroes->Morphosis();
+  if (GuiManager* gui = GuiManager::instance()) gui->UnlockSkin(index, chosen);
 }
 
 }  // namespace game

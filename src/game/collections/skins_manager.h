@@ -38,9 +38,9 @@ class SkinsManager : public engine::Component {
   void SetSelectedIndex(int i);
   // Exactly one record is unlocked.
   bool IsNewbie() const;
-  // Every record is unlocked (an empty catalogue too).
+  // Every record is unlocked (also for an empty catalogue).
   bool IsComplete() const;
-  // Unlocks one record drawn by rarity weight and selects it.
+  // Unlocks one record drawn by rarity, selects it and announces it.
   void DiscoverSkin();
 
   void OnCreate() override;

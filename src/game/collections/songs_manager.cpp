@@ -1,12 +1,12 @@
 #include "game/collections/songs_manager.h"
 
-#include <algorithm>
-
 #include "engine/core/persistent_instance.h"
 #include "engine/core/scene.h"
 #include "engine/platform/settings_store.h"
 #include "game/audio/sound_manager.h"
+#include "game/collections/discovery_walk.h"
 #include "game/flow/saved_keys.h"
+#include "game/ui/gui_manager.h"
 
 namespace game {
 
@@ -61,35 +61,31 @@ void SongsManager::SetSelectedIndex(int i) {
 }
 
 bool SongsManager::IsNewbie() const {
-  return std::count_if(songs.begin(), songs.end(), [](const SongDTO& r) { return r.unlocked; }) ==
-         1;
+  int unlocked = 0;
+  for (const SongDTO& record : songs) unlocked += record.unlocked ? 1 : 0;
+  return unlocked == 1;
 }
 
 bool SongsManager::IsComplete() const {
-  return std::all_of(songs.begin(), songs.end(), [](const SongDTO& r) { return r.unlocked; });
+  for (const SongDTO& record : songs) {
+    if (!record.unlocked) return false;
+  }
+  return true;
 }
 
-// A walk past the last record (rounding) settles on the last one.
 void SongsManager::DiscoverSong() {
   if (songs.empty()) return;
-  float total = 0;
-  for (const SongDTO& r : songs) total += r.freq;
-  float r = scene().random().Range(0.0f, total);
-  std::size_t index = songs.size() - 1;
-  for (std::size_t i = 0; i < songs.size(); ++i) {
-    if (r <= songs[i].freq) {
-      index = i;
-      break;
-    }
-    r -= songs[i].freq;
-  }
-  SongDTO& chosen = songs[index];
+  std::vector<float> weights;
+  for (const SongDTO& record : songs) weights.push_back(record.freq);
+  int index = DiscoveryWalk::Draw(weights, scene().random());
+  SongDTO& chosen = songs[static_cast<std::size_t>(index)];
   chosen.unlocked = true;
   chosen.freq = 0;
   scene().Service<engine::SettingsStore>().SetInt(SavedKeys::SongUnlock(chosen.name),
                                                   SavedKeys::kUnlocked);
-  SetSelectedIndex(static_cast<int>(index));
+  SetSelectedIndex(index);
   if (SoundManager* sound = SoundManager::instance()) sound->PlayMusic(chosen.audio);
+  if (GuiManager* gui = GuiManager::instance()) gui->UnlockSong(index, chosen);
 }
 
 }  // namespace game

@@ -1,9 +1,8 @@
 #include "game/scene/flow_objects.h"
 
-#include "game/collections/skins_manager.h"
-#include "game/collections/songs_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/hazards/time_manager.h"
+#include "game/scene/catalogue_objects.h"
 #include "game/services/facebook_manager.h"
 #include "game/services/game_center_manager.h"
 #include "game/services/google_ads.h"
@@ -17,20 +16,8 @@ void FlowObjects::Build(engine::Scene& scene) {
   scene.CreateObject("TimeManager").AddComponent<TimeManager>();
   scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
   scene.CreateObject("GuiManager").AddComponent<GuiManager>();
-  BuildCatalogues(scene);
+  CatalogueObjects::Build(scene);
   BuildServices(scene);
-}
-
-void FlowObjects::BuildCatalogues(engine::Scene& scene) {
-  SkinsManager::SkinDTO skin;
-  skin.name = "default";
-  skin.unlocked = true;
-  scene.CreateObject("SkinsManager").AddComponent<SkinsManager>().skins.push_back(skin);
-  SongsManager::SongDTO song;
-  song.name = "default";
-  song.title = "Default";
-  song.unlocked = true;
-  scene.CreateObject("SongsManager").AddComponent<SongsManager>().songs.push_back(song);
 }
 
 void FlowObjects::BuildServices(engine::Scene& scene) {

@@ -10,7 +10,6 @@ class FlowObjects {
   static void Build(engine::Scene& scene);
 
  private:
-  static void BuildCatalogues(engine::Scene& scene);
   static void BuildServices(engine::Scene& scene);
 };
 

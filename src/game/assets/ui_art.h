@@ -1,0 +1,26 @@
+#pragma once
+// The interface's pictures, drawn in code: button plates, stars, padlock, sound and banner
+// icons, the picker's shadow.
+#include "engine/render/sprite.h"
+
+namespace game {
+
+class UiArt {
+ public:
+  // A white rounded plate, tinted by the image colour.
+  static engine::Sprite Plate();
+  static engine::Sprite Star();
+  static engine::Sprite EmptyStar();
+  static engine::Sprite Padlock();
+  // The HUD sound button: full sound, effects only, silence.
+  static engine::Sprite SoundFull();
+  static engine::Sprite SoundEffectsOnly();
+  static engine::Sprite SoundOff();
+  static engine::Sprite SongIcon();
+  static engine::Sprite SkinIcon();
+  static engine::Sprite Shadow();
+  static engine::Sprite CheckMark();
+  static engine::Sprite Pause();
+};
+
+}  // namespace game

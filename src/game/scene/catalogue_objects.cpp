@@ -1,0 +1,84 @@
+#include "game/scene/catalogue_objects.h"
+
+#include <array>
+
+#include "game/assets/ball_art.h"
+#include "game/assets/songs/song_catalogue.h"
+#include "game/balls/hero.h"
+#include "game/collections/skins_manager.h"
+#include "game/collections/songs_manager.h"
+
+namespace game {
+
+namespace {
+
+using Pattern = BallArt::Pattern;
+
+struct SkinRecipe {
+  const char* name;
+  int stars;
+  BallArt::Look look;
+  engine::Color trail;
+};
+
+// "default" is unlocked from the first launch; "legend" (4 stars) is never discovered.
+const std::array<SkinRecipe, 13> kSkins{{
+    {"default", 1, {{0.95f, 0.95f, 0.97f}, {0.8f, 0.8f, 0.85f}, Pattern::Plain}, {1, 0, 0}},
+    {"cherry", 1, {{0.9f, 0.15f, 0.25f}, {1, 0.6f, 0.65f}, Pattern::Dots}, {1, 0.3f, 0.4f}},
+    {"lime", 1, {{0.55f, 0.9f, 0.2f}, {0.25f, 0.6f, 0.1f}, Pattern::Stripes}, {0.6f, 1, 0.2f}},
+    {"ocean", 1, {{0.1f, 0.5f, 0.95f}, {0.6f, 0.9f, 1}, Pattern::Ring}, {0.2f, 0.6f, 1}},
+    {"bee", 2, {{1, 0.8f, 0.1f}, {0.15f, 0.12f, 0.1f}, Pattern::Stripes}, {1, 0.85f, 0.2f}},
+    {"ladybug", 2, {{0.85f, 0.1f, 0.1f}, {0.1f, 0.1f, 0.1f}, Pattern::Dots}, {0.9f, 0.2f, 0.1f}},
+    {"peeper", 2, {{0.6f, 0.3f, 0.9f}, {1, 1, 1}, Pattern::Eyes}, {0.7f, 0.4f, 1}},
+    {"yinyang",
+     2,
+     {{0.1f, 0.1f, 0.12f}, {0.96f, 0.96f, 0.96f}, Pattern::Split},
+     {0.8f, 0.8f, 0.8f}},
+    {"coral", 3, {{1, 0.5f, 0.4f}, {1, 0.85f, 0.6f}, Pattern::Ring}, {1, 0.55f, 0.45f}},
+    {"mint", 3, {{0.3f, 0.95f, 0.75f}, {1, 1, 1}, Pattern::Eyes}, {0.3f, 1, 0.8f}},
+    {"starry", 3, {{0.1f, 0.15f, 0.45f}, {1, 0.9f, 0.3f}, Pattern::Star}, {1, 0.9f, 0.35f}},
+    {"sunset", 3, {{1, 0.45f, 0.1f}, {0.85f, 0.1f, 0.5f}, Pattern::Split}, {1, 0.4f, 0.3f}},
+    {"legend", 4, {{1, 0.84f, 0.2f}, {1, 1, 0.85f}, Pattern::Star}, {1, 0.95f, 0.5f}},
+}};
+
+}  // namespace
+
+void CatalogueObjects::Build(engine::Scene& scene) {
+  BuildSkins(scene);
+  BuildSongs(scene);
+}
+
+void CatalogueObjects::BuildSkins(engine::Scene& scene) {
+  bool registered = SkinsManager::instance() != nullptr;
+  auto& manager = scene.CreateObject("SkinsManager").AddComponent<SkinsManager>();
+  // A reload's copy only removes itself, so it needs no pictures.
+  if (registered) return;
+  int gameSize = static_cast<int>(Hero::SIZE.x);
+  for (const SkinRecipe& recipe : kSkins) {
+    SkinsManager::SkinDTO skin;
+    skin.name = recipe.name;
+    skin.stars = recipe.stars;
+    skin.game_skin = BallArt::Skin(recipe.look, gameSize);
+    skin.list_skin = BallArt::Skin(recipe.look, kListSkinSize);
+    skin.trail_color = recipe.trail;
+    skin.unlocked = skin.name == "default";
+    manager.skins.push_back(std::move(skin));
+  }
+}
+
+void CatalogueObjects::BuildSongs(engine::Scene& scene) {
+  bool registered = SongsManager::instance() != nullptr;
+  auto& manager = scene.CreateObject("SongsManager").AddComponent<SongsManager>();
+  if (registered) return;
+  for (const SongCatalogue::Entry& entry : SongCatalogue::Entries()) {
+    SongsManager::SongDTO song;
+    song.name = entry.name;
+    song.title = entry.title;
+    song.stars = entry.stars;
+    song.audio = SongCatalogue::ClipFor(entry.name);
+    song.unlocked = song.name == "default";
+    manager.songs.push_back(std::move(song));
+  }
+}
+
+}  // namespace game

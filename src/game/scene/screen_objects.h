@@ -1,0 +1,20 @@
+#pragma once
+// The menu screens: preload, title, info and pause.
+#include "engine/core/scene.h"
+
+namespace game {
+
+class ScreenObjects {
+ public:
+  static void Build(engine::Scene& scene);
+
+ private:
+  static void BuildPreload(engine::Scene& scene);
+  static void BuildTitle(engine::Scene& scene);
+  static void BuildInfo(engine::Scene& scene);
+  static void BuildPause(engine::Scene& scene);
+  // The four store and social buttons in a row at height `y` from the bottom.
+  static void BuildLinks(engine::GameObject& parent, const char* prefix, float y);
+};
+
+}  // namespace game

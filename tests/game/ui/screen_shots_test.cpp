@@ -1,0 +1,146 @@
+// Renders every screen offscreen at the window sizes players use, checks that no text runs out
+// of its rect or off the screen, and (with QUIBBO_WRITE_SCREENS=1) writes the pictures to
+// docs/screens.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/static_value.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "game/collections/skins_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/scene/game_scene.h"
+#include "game/ui/gui_manager.h"
+
+namespace {
+
+const std::set<std::string> kPanels{"GUIPreload",  "GUIPortada", "GUIInfo",     "HUDCanvas",
+                                    "HUDUnlocked", "GUIPause",   "GUIContinue", "GUIGameOver",
+                                    "GUISkins",    "GUISongs"};
+
+struct Size {
+  int width;
+  int height;
+};
+
+struct Screen {
+  const char* name;
+  std::function<void(game::GuiManager&)> show;
+};
+
+class ScreenShotsTest : public ::testing::TestWithParam<Size> {
+ protected:
+  ScreenShotsTest() { engine::StaticValueRegistry::ResetAll(); }
+  ~ScreenShotsTest() override { engine::StaticValueRegistry::ResetAll(); }
+
+  static void Frames(engine::Runtime& runtime, int count) {
+    for (int i = 0; i < count; ++i) {
+      runtime.scene().input().BeginFrame();
+      runtime.scene().RunFrame(1.0f / 60);
+    }
+  }
+
+  // Every drawn text fits its own rect and lies on the screen.
+  static void ExpectTextsFit(engine::Runtime& runtime, const std::string& screen) {
+    auto& ui = runtime.scene().Service<engine::UiSystem>();
+    ui.Layout();
+    engine::Vec2 half = ui.space().size() * 0.5f;
+    for (const engine::UiElement& e : ui.layout().elements()) {
+      auto* text = dynamic_cast<engine::Text*>(e.graphic);
+      if (!text || text->text.empty() || e.alpha <= 0) continue;
+      // Items scrolled out of a list's viewport are cut, not overflowing.
+      if (e.clip >= 0) {
+        const engine::CanvasBox& box = ui.layout().clips()[static_cast<std::size_t>(e.clip)];
+        engine::Vec2 centre = e.matrix.Apply(e.rectMin + e.size * 0.5f);
+        if (!box.Contains(centre)) continue;
+      }
+      // The cross-promotion bubble is placed by the services' scene code, not by the screens.
+      engine::Transform* root = &e.rect->transform();
+      bool promotion = false;
+      for (; root->parent(); root = root->parent()) {
+        promotion = promotion || root->gameObject().name() == "cross-promotion-bubble";
+      }
+      if (promotion) continue;
+      if (!kPanels.contains(root->gameObject().name())) continue;
+      const std::string& who = e.rect->gameObject().name();
+      EXPECT_LE(text->preferredWidth(), e.size.x + 1) << screen << ": " << who;
+      EXPECT_LE(text->preferredHeight(), e.size.y + 1) << screen << ": " << who;
+      for (engine::Vec2 corner : {e.rectMin, e.rectMin + e.size}) {
+        engine::Vec2 p = e.matrix.Apply(corner);
+        EXPECT_LE(std::abs(p.x), half.x + 1) << screen << ": " << who;
+        EXPECT_LE(std::abs(p.y), half.y + 1) << screen << ": " << who;
+      }
+    }
+  }
+};
+
+TEST_P(ScreenShotsTest, EveryScreenFitsAndCanBeCaptured) {
+  Size size = GetParam();
+  std::filesystem::path data = std::filesystem::temp_directory_path() / "quibbo-screens";
+  std::filesystem::create_directories(data);
+  engine::RuntimeOptions options;
+  options.width = size.width;
+  options.height = size.height;
+  options.dataDir = data.string();
+  options.mute = true;
+  engine::Runtime runtime(options);
+  runtime.scene().SetBuilder(game::GameScene::Build);
+  runtime.scene().Load();
+  Frames(runtime, 2);
+  const Screen screens[] = {
+      {"preload", [](game::GuiManager& g) { g.ShowPreload(true); }},
+      {"title", [](game::GuiManager& g) { g.ShowPreload(false), g.ShowPortada(true); }},
+      {"info", [](game::GuiManager& g) { g.ShowInfo(true); }},
+      {"hud", [](game::GuiManager& g) { g.ShowInfo(false), g.ShowPortada(false); }},
+      {"banner",
+       [](game::GuiManager& g) { g.UnlockSkin(1, game::SkinsManager::instance()->skins[1]); }},
+      {"pause", [](game::GuiManager& g) { g.ShowPause(true); }},
+      {"continue", [](game::GuiManager& g) { g.ShowPause(false), g.ShowContinue(true, false); }},
+      {"gameover",
+       [](game::GuiManager& g) {
+         g.ShowContinue(false, false);
+         game::GameManager::instance()->score = 42;
+         game::GameManager::instance()->best = 57;
+         game::GameManager::instance()->isnewscore = false;
+         g.ShowGameOver(true);
+       }},
+      {"skins", [](game::GuiManager& g) { g.OnButtonClick("btn-go-skins"); }},
+      {"songs",
+       [](game::GuiManager& g) {
+         g.OnButtonClick("btn-panel-skins-close");
+         g.OnButtonClick("btn-go-songs");
+       }},
+  };
+  const char* write = std::getenv("QUIBBO_WRITE_SCREENS");
+  std::filesystem::path out = std::filesystem::path(QUIBBO_SOURCE_DIR) / "docs" / "screens";
+  for (const Screen& screen : screens) {
+    screen.show(*game::GuiManager::instance());
+    Frames(runtime, 40);
+    ExpectTextsFit(runtime, screen.name);
+    std::string file = std::string(screen.name) + "-" + std::to_string(size.width) + "x" +
+                       std::to_string(size.height) + ".png";
+    std::string path = write ? (out / file).string() : (data / file).string();
+    bool written = false;
+    runtime.renderer().CaptureScreenshot(path,
+                                         [&written](bool ok, const std::string&) { written = ok; });
+    Frames(runtime, 1);
+    EXPECT_TRUE(written) << path;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenShotsTest,
+                         ::testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace
