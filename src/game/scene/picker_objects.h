@@ -14,7 +14,7 @@ class VerticalSlider;
 class PickerObjects {
  public:
   static constexpr float kSkinPad = 150;
-  static constexpr float kSongPad = 110;
+  static constexpr float kSongPad = 150;
 
   static void Build(engine::Scene& scene);
 
