@@ -1,22 +1,31 @@
 #pragma once
-// The cave's pictures, drawn in code: a rock tile that repeats seamlessly, spikes, the backdrop
-// strip's far rock and the particles' skins.
+// The cave's pictures, drawn in code: a rock tile that repeats seamlessly, spikes and crystals,
+// the backdrop's silhouettes, the particles' glowing skins and the goal gate.
 #include <vector>
 
+#include "engine/render/pixel_buffer.h"
 #include "engine/render/sprite.h"
 
 namespace game {
 
 class CaveArt {
  public:
-  // One cell of rock; bricks repeat it once per cell.
-  static engine::Sprite Rock(int cell);
-  // Points up; ceiling spikes flip it. The rare one is a taller crystal.
-  static engine::Sprite Spike(int cell, bool rare);
-  // The far wall behind the cave, as wide as a strip.
-  static engine::Sprite FarRock(int width, int height);
-  static std::vector<engine::Sprite> TicleSkins(int size);
-  static engine::Sprite GoalBand(int width, int height);
+  // Pixels per world unit of the backdrop strip: its silhouettes are soft, so coarse is enough.
+  static constexpr float kStripPixelsPerUnit = 0.5f;
+
+  // One `cell` world units square of rock; bricks repeat it once per cell, and it tiles
+  // without a seam in both directions.
+  static engine::Sprite Rock(float cell);
+  static engine::PixelBuffer RockPixels(int size);
+  // Points up; ceiling spikes flip it. The rare one is a taller glowing crystal.
+  static engine::Sprite Spike(float cell, bool rare);
+  // A white sheet 4 by 64 world units, dimmer towards its top and bottom: the sky's backdrop,
+  // tinted and stretched.
+  static engine::Sprite Sky();
+  // The cave walls far behind, as a strip `width` by `height` world units whose two ends meet.
+  static engine::Sprite FarRock(float width, float height);
+  static std::vector<engine::Sprite> TicleSkins(float size);
+  static engine::Sprite GoalBand(float width, float height);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// The hazards' placeholder pictures, drawn in code at one pixel per world unit: turrets and their
-// bullets, spike balls and their tracks, the cross, the troll ball and the black hole.
+// The hazards' pictures, drawn in code: turrets with their barrels and bolts, spike balls and
+// their tracks, the striped cross, the grinning troll ball and the black hole's swirl. Sizes
+// are world units; the pictures hold twice as many pixels.
 #include <memory>
 
 #include "engine/render/sprite.h"

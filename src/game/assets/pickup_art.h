@@ -1,6 +1,6 @@
 #pragma once
-// The pick-ups' placeholder pictures, one colour and sign per kind, the score sprite and the
-// arrow of the speed-up burst, drawn in code at one pixel per world unit.
+// The pick-ups' pictures, one hue and white sign per kind on a glowing disc, the score sprite
+// and the arrow of the speed-up burst, drawn in code at twice their world size in pixels.
 #include <memory>
 
 #include "engine/render/sprite.h"

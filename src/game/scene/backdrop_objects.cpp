@@ -12,16 +12,9 @@
 
 namespace game {
 
-namespace {
-// The far wall is drawn at a quarter of the strip's size and scaled up.
-constexpr float kPixelsPerUnit = 0.25f;
-}  // namespace
-
 void BackdropObjects::Build(engine::Scene& scene) {
   scene.CreateObject("layer_background");
-  engine::Sprite far = CaveArt::FarRock(static_cast<int>(BackgroundChunk::SIZE.x * kPixelsPerUnit),
-                                        static_cast<int>(BackgroundChunk::SIZE.y * kPixelsPerUnit));
-  engine::Sprite art(far.texture(), kPixelsPerUnit);
+  engine::Sprite art = CaveArt::FarRock(BackgroundChunk::SIZE.x, BackgroundChunk::SIZE.y);
   const engine::Template& strip =
       scene.templates().Add("BackgroundChunk", [art](engine::GameObject& root) {
         root.AddComponent<BackgroundChunk>();

@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
-#include "engine/render/pixel_buffer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/texture.h"
+#include "game/assets/cave_art.h"
+#include "game/assets/world_palette.h"
 #include "game/world/background_color.h"
 #include "game/world/camera_fit.h"
 #include "game/world/camera_follow.h"
@@ -21,21 +21,18 @@ void CameraRig::Build(engine::Scene& scene) {
   AddBackdrop(camera);
 }
 
-// A plain sheet wider than any screen, tinted by BackgroundColor.
+// A sheet wider than any screen, lit in its middle and tinted by BackgroundColor.
 void CameraRig::AddBackdrop(engine::GameObject& camera) {
   engine::GameObject& backdrop = camera.scene().CreateObject("Backdrop", &camera);
   backdrop.transform().setLocalPosition({0, 0, 20});
   auto& sprite = backdrop.AddComponent<engine::SpriteRenderer>();
-  sprite.sprite =
-      engine::Sprite(engine::Texture::Create(engine::PixelBuffer(4, 4, engine::Color::White())));
+  sprite.sprite = CaveArt::Sky();
   sprite.sortingLayerName = "Background";
   sprite.sortingOrder = -100;
-  backdrop.transform().setLocalScale({400, 175, 1});
+  backdrop.transform().setLocalScale({400, 11, 1});
   auto& tint = backdrop.AddComponent<BackgroundColor>();
-  tint.colors = {{0.12f, 0.14f, 0.2f, 1},
-                 {0.16f, 0.12f, 0.2f, 1},
-                 {0.1f, 0.17f, 0.18f, 1},
-                 {0.18f, 0.15f, 0.12f, 1}};
+  tint.colors = {WorldPalette::kSkyTeal, WorldPalette::kSkyIndigo, WorldPalette::kSkyPlum,
+                 WorldPalette::kSkyDusk};
 }
 
 }  // namespace game

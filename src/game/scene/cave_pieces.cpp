@@ -10,9 +10,9 @@
 namespace game {
 
 CavePieces::CavePieces()
-    : rock_(CaveArt::Rock(static_cast<int>(kCell))),
-      spike_(CaveArt::Spike(static_cast<int>(kCell), false)),
-      crystal_(CaveArt::Spike(static_cast<int>(kCell), true)) {}
+    : rock_(CaveArt::Rock(kCell)),
+      spike_(CaveArt::Spike(kCell, false)),
+      crystal_(CaveArt::Spike(kCell, true)) {}
 
 CavePieces::Recipe CavePieces::Rock() const {
   return [art = rock_](engine::GameObject& root) {

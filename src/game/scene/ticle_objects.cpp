@@ -20,7 +20,7 @@ void TicleObjects::Build(engine::Scene& scene) {
 
 // Particles float: no gravity, a little drag so that beat pushes fade.
 const engine::Template& TicleObjects::AddTicle(engine::Scene& scene) {
-  std::vector<engine::Sprite> skins = CaveArt::TicleSkins(static_cast<int>(Ticle::SIZE.x));
+  std::vector<engine::Sprite> skins = CaveArt::TicleSkins(Ticle::SIZE.x);
   return scene.templates().Add("Ticle", [skins](engine::GameObject& root) {
     root.setLayer(root.scene().layers().Add("Ticle"));
     auto& body = root.AddComponent<engine::Rigidbody2D>();
@@ -34,8 +34,7 @@ const engine::Template& TicleObjects::AddTicle(engine::Scene& scene) {
 }
 
 const engine::Template& TicleObjects::AddGoal(engine::Scene& scene) {
-  engine::Sprite band =
-      CaveArt::GoalBand(static_cast<int>(GoalLine::SIZE.x), static_cast<int>(GoalLine::SIZE.y));
+  engine::Sprite band = CaveArt::GoalBand(GoalLine::SIZE.x, GoalLine::SIZE.y);
   return scene.templates().Add("GoalLine", [band](engine::GameObject& root) {
     root.setTag("Goal");
     auto& trigger = root.AddComponent<engine::BoxCollider2D>();

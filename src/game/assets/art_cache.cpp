@@ -1,0 +1,14 @@
+#include "game/assets/art_cache.h"
+
+namespace game {
+
+engine::StaticValue<std::map<std::string, engine::Sprite>> ArtCache::sprites_{{}};
+
+const engine::Sprite& ArtCache::Get(const std::string& key,
+                                    const std::function<engine::Sprite()>& make) {
+  auto found = sprites_->find(key);
+  if (found != sprites_->end()) return found->second;
+  return sprites_->emplace(key, make()).first->second;
+}
+
+}  // namespace game
