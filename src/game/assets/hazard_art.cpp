@@ -203,17 +203,24 @@ engine::Sprite HazardArt::BlackHole() {
     float R = kBlackHoleRadius * k;
     Vec2 c{R, R};
     PixelBuffer px = Canvas(kBlackHoleRadius * 2, kBlackHoleRadius * 2);
-    S::Glow(px, c, R, P::kVoid.WithAlpha(0.75f));
     S::Fill(
         px, {0, 0}, {2 * R, 2 * R}, [&](Vec2 p) { return S::CircleDistance(p, c, R); },
         [&](Vec2 p) {
           Vec2 d = p - c;
-          float r = std::max(d.Length() / R, 1e-3f);
-          float arm = 0.5f + 0.5f * std::sin(3 * std::atan2(d.y, d.x) + 7 * std::log(r));
-          float fade = std::clamp((1 - r) * 2.2f, 0.0f, 1.0f);
-          float glow = std::pow(arm, 1.5f) * fade;
-          return Color::Lerp(P::kVoidGlow, P::kVoidRim, glow)
-              .WithAlpha(std::min(glow * 1.2f, 1.0f));
+          float len = std::max(d.Length(), 1e-3f);
+          float r = len / R;
+          // sin(3 angle + 7 ln r), with the triple angle from the unit vector's polynomials.
+          float cs = d.x / len, sn = d.y / len;
+          float cos3 = 4 * cs * cs * cs - 3 * cs, sin3 = 3 * sn - 4 * sn * sn * sn;
+          float turn = 7 * std::log(r);
+          float arm = 0.5f + 0.5f * (sin3 * std::cos(turn) + cos3 * std::sin(turn));
+          float glow = arm * std::sqrt(arm) * std::clamp((1 - r) * 2.2f, 0.0f, 1.0f);
+          float t = std::clamp(1 - r, 0.0f, 1.0f);
+          float halo = 0.75f * t * t * (3 - 2 * t) * (1 - std::min(glow * 1.2f, 1.0f));
+          Color swirl = Color::Lerp(P::kVoidGlow, P::kVoidRim, glow);
+          float a = std::min(glow * 1.2f, 1.0f) + halo;
+          return a <= 0 ? P::kVoid.WithAlpha(0)
+                        : Color::Lerp(P::kVoid, swirl, 1 - halo / a).WithAlpha(a);
         });
     float core = R * 0.4f;
     S::Glow(px, c, core * 1.6f, P::kVoidRim.WithAlpha(0.9f));

@@ -173,4 +173,15 @@ std::shared_ptr<engine::Texture> PickupArt::Arrow() {
       .texture();
 }
 
+std::shared_ptr<engine::Texture> PickupArt::Spark() {
+  return ArtCache::Get("spark",
+                       [] {
+                         PixelBuffer px(32, 32);
+                         S::Glow(px, {16, 16}, 16, P::kWhite.WithAlpha(0.6f));
+                         S::Glow(px, {16, 16}, 7, P::kWhite);
+                         return engine::Sprite(engine::Texture::Create(std::move(px)), k);
+                       })
+      .texture();
+}
+
 }  // namespace game

@@ -17,6 +17,8 @@ class PickupArt {
   // "+1".
   static engine::Sprite GotOne();
   static std::shared_ptr<engine::Texture> Arrow();
+  // A hot white dot in a soft halo: sparks of hits, picks and bursts, tinted per particle.
+  static std::shared_ptr<engine::Texture> Spark();
 };
 
 }  // namespace game

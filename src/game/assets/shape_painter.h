@@ -40,6 +40,7 @@ class ShapePainter {
   static void Blend(engine::PixelBuffer& buffer, int x, int y, Color color, float coverage) {
     std::uint8_t* px = buffer.data() + (static_cast<std::size_t>(y) * buffer.width() + x) * 4;
     float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
+    if (px[3] == 0) return Put(buffer, x, y, color.WithAlpha(a));
     float under = px[3] * (1.0f / 255) * (1 - a);
     float out = a + under;
     if (out <= 0) return;

@@ -9,6 +9,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "game/assets/ball_art.h"
+#include "game/assets/pickup_art.h"
+#include "game/assets/world_palette.h"
 #include "game/balls/hero.h"
 #include "game/balls/hero_magnet.h"
 #include "game/balls/hero_manager.h"
@@ -103,8 +105,9 @@ void BallObjects::AddBlood(engine::GameObject& root) {
   particles.startLifetime = {0.4f, 0.8f};
   particles.startSpeed = {80, 240};
   particles.startSize = {6, 12};
-  particles.startColorMin = {0.75f, 0.05f, 0.1f, 1};
-  particles.startColorMax = {1, 0.25f, 0.2f, 1};
+  particles.material().setMainTexture(PickupArt::Spark());
+  particles.startColorMin = WorldPalette::kDanger;
+  particles.startColorMax = WorldPalette::kDangerLight;
   particles.gravity = {0, -600};
   particles.endSizeFactor = 0.3f;
 }

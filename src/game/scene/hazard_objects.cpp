@@ -5,9 +5,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "game/assets/hazard_art.h"
+#include "game/assets/pickup_art.h"
+#include "game/assets/world_palette.h"
 #include "game/hazards/laser_bullet.h"
 #include "game/hazards/laser_bullet_hit.h"
 #include "game/hazards/spikle_path.h"
@@ -35,8 +38,8 @@ void HazardObjects::BuildBullet(engine::GameObject& root) {
   trail.startWidth = kBulletTrailWidth;
   trail.endWidth = 0;
   trail.minVertexDistance = 4;
-  trail.startColor = {1, 0.3f, 0.4f, 0.8f};
-  trail.endColor = {1, 0.3f, 0.4f, 0};
+  trail.startColor = WorldPalette::kLaser.WithAlpha(0.8f);
+  trail.endColor = WorldPalette::kLaser.WithAlpha(0);
   root.AddComponent<LaserBullet>();
 }
 
@@ -56,8 +59,27 @@ void HazardObjects::AddRing(engine::GameObject& root, float radius, float width)
   line.SetPositions(points);
 }
 
+void HazardObjects::AddSparks(engine::GameObject& root, engine::Color from, engine::Color to,
+                              float speed) {
+  auto& sparks = root.AddComponent<engine::ParticleSystem>();
+  sparks.material().setMainTexture(PickupArt::Spark());
+  sparks.sortingLayerName = "Items";
+  sparks.sortingOrder = 4;
+  sparks.playOnAwake = true;
+  sparks.duration = 0.05f;
+  sparks.rateOverTime = 320;
+  sparks.maxParticles = 24;
+  sparks.startLifetime = {0.2f, 0.45f};
+  sparks.startSpeed = {speed * 0.4f, speed};
+  sparks.startSize = {6, 12};
+  sparks.startColorMin = from;
+  sparks.startColorMax = to;
+  sparks.endSizeFactor = 0.2f;
+}
+
 void HazardObjects::BuildHit(engine::GameObject& root) {
   AddRing(root, 4, 1.5f);
+  AddSparks(root, WorldPalette::kLaser, WorldPalette::kLaserCore, 220);
   root.AddComponent<LaserBulletHit>();
 }
 
@@ -65,7 +87,8 @@ void HazardObjects::BuildPath(engine::GameObject& root,
                               const std::shared_ptr<engine::Texture>& dash) {
   auto& line = root.AddComponent<engine::LineRenderer>();
   line.useWorldSpace = false;
-  line.startWidth = line.endWidth = 4;
+  line.startWidth = line.endWidth = 5;
+  line.sortingOrder = -1;
   line.material().setMainTexture(dash);
   root.AddComponent<SpiklePath>();
 }

@@ -4,6 +4,7 @@
 // "EffectManager") and the spike ball track ("SpiklePath").
 #include <memory>
 
+#include "engine/core/color.h"
 #include "engine/core/scene.h"
 #include "engine/render/texture.h"
 
@@ -20,6 +21,9 @@ class HazardObjects {
   static void Build(engine::Scene& scene);
   // A ring of line points in local space, for the flashes that grow from a point.
   static void AddRing(engine::GameObject& root, float radius, float width);
+  // A burst of glowing sparks thrown once when the flash appears.
+  static void AddSparks(engine::GameObject& root, engine::Color from, engine::Color to,
+                        float speed);
 
  private:
   static void BuildBullet(engine::GameObject& root);

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/assets/hazard_sounds.h"
 #include "game/assets/pickup_art.h"
+#include "game/assets/world_palette.h"
 #include "game/pickups/effect_manager.h"
 #include "game/pickups/got_one_effect.h"
 #include "game/pickups/powerup_generator.h"
@@ -20,6 +21,7 @@ void PickupObjects::Build(engine::Scene& scene) {
   const engine::Template& effect =
       scene.templates().Add("PowerupPickEffect", [](engine::GameObject& root) {
         HazardObjects::AddRing(root, 4, 0.6f);
+        HazardObjects::AddSparks(root, WorldPalette::kGold, WorldPalette::kWhite, 320);
         root.AddComponent<PowerupPickEffect>();
       });
   BuildGenerator(scene, effect);
