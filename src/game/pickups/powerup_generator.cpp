@@ -1,11 +1,12 @@
 #include "game/pickups/powerup_generator.h"
 
 #include <algorithm>
-#include <iostream>
+#include <sstream>
 
 #include "engine/core/game_object.h"
 #include "engine/core/instance_lookup.h"
 #include "engine/core/scene.h"
+#include "engine/platform/debug_log.h"
 #include "game/collections/skins_manager.h"
 #include "game/collections/songs_manager.h"
 #include "game/world/block_chunk.h"
@@ -47,10 +48,17 @@ engine::GameObject* PowerupGenerator::GetCollection() {
     flag_collection = false;
     return Make(collection.empty() ? nullptr : collection[0]);
   }
-  std::clog << n << "," << chance << "," << (hit ? "True" : "False") << "\n";
+  LogDraw(n, chance, hit);
   if (!hit) return nullptr;
   flag_collection = false;
   return Make(ChooseCollection());
+}
+
+// The developers' trace of each collection draw, kept in memory so runs stay quiet.
+void PowerupGenerator::LogDraw(int count, float chance, bool hit) {
+  std::ostringstream line;
+  line << count << "," << chance << "," << (hit ? "True" : "False");
+  engine::DebugLog::Write(line.str());
 }
 
 const engine::Template* PowerupGenerator::ChooseCollection() {

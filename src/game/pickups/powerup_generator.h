@@ -36,6 +36,7 @@ class PowerupGenerator : public engine::Component {
 
  private:
   static engine::StaticValue<engine::Ref<PowerupGenerator>> _instance;
+  static void LogDraw(int count, float chance, bool hit);
   const engine::Template* ChooseCollection();
   engine::GameObject* Make(const engine::Template* recipe);
 };

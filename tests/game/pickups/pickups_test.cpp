@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/platform/debug_log.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/balls/hero_shield.h"
@@ -90,6 +91,7 @@ TEST_F(PickupsTest, AFailedDrawKeepsTheChanceAndAHitSpendsIt) {
   SetCatalogues(2, 2);
   BlockChunk::COUNT = 6;  // a 1.5% chance: the first draws fail
   EXPECT_EQ(generator().GetCollection(), nullptr);
+  EXPECT_EQ(engine::DebugLog::lines().back(), "6,0.015,False");
   EXPECT_TRUE(generator().flag_collection);
   BlockChunk::COUNT = 40;
   engine::GameObject* pick = nullptr;
