@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/cave_fixture.h"
 #include "engine/ui/text.h"
 #include "game/balls/hero.h"
 #include "game/flow/goal_line.h"
 #include "game/scene/ball_objects.h"
 #include "game/scene/ticle_objects.h"
 #include "game/world/block_chunk.h"
+#include "support/cave_fixture.h"
 
 namespace {
 
-class GameWorldTest : public CaveFixture {
+class GameWorldTest : public testing_support::CaveFixture {
  protected:
   game::GameWorld& world() { return *game::GameWorld::instance(); }
 };

@@ -4,15 +4,15 @@
 
 #include <set>
 
-#include "cave_fixture.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/world/object_pool.h"
+#include "support/cave_fixture.h"
 
 namespace {
 
 using game::BlockChunk;
 
-class BlockChunkTest : public CaveFixture {
+class BlockChunkTest : public testing_support::CaveFixture {
  protected:
   void SetUp() override { BuildCave(); }
   // The planner alone on a chunk with a hand-made canvas: every cell Empty but the outer rows.

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "cave_fixture.h"
 #include "game/flow/game_world.h"
 #include "game/scene/ticle_objects.h"
+#include "support/cave_fixture.h"
 
 namespace {
 
-class StreamingTest : public CaveFixture {};
+class StreamingTest : public testing_support::CaveFixture {};
 
 // A camera gliding right at a ball's top speed for a few minutes: everything made ahead is
 // released behind, so the scene's object count levels off.

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "cave_fixture.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/audio/beat_detection.h"
 #include "game/scene/ticle_objects.h"
 #include "game/world/ticle_generator.h"
+#include "support/cave_fixture.h"
 
 namespace {
 
-class TicleTest : public CaveFixture {
+class TicleTest : public testing_support::CaveFixture {
  protected:
   void SetUp() override { BuildCave(960, 640, &game::TicleObjects::Build); }
   static game::TicleGenerator& generator() {

@@ -17,7 +17,9 @@
 #include "game/world/block_chunk.h"
 #include "support/game_fixture.h"
 
-class CaveFixture : public testing_support::GameFixture {
+namespace testing_support {
+
+class CaveFixture : public GameFixture {
  protected:
   CaveFixture() {
     scene.AddService(physics);
@@ -55,3 +57,5 @@ class CaveFixture : public testing_support::GameFixture {
 
   engine::PhysicsWorld physics{scene};
 };
+
+}  // namespace testing_support
