@@ -1,12 +1,16 @@
+#include "game/scene/service_objects.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/scene/service_objects.h"
+#include "game/assets/ui_art.h"
+#include "game/services/button_cross_play.h"
 #include "game/services/cross_promotion_manager.h"
 #include "game/services/leaderboard_panel.h"
 #include "game/services/native_share.h"
+#include "game/ui/button_bubble_switcher.h"
 
 namespace game {
 namespace {
@@ -14,16 +18,18 @@ namespace {
 using CrossPromotionId = EnumConfig::CrossPromotionId;
 using engine::Vec2;
 
+constexpr const char* kPromotionPool = "cross-promotion";
 constexpr int kLeaderboardSortingOrder = 50;
 
 struct PromotedGame {
   CrossPromotionId id;
+  const char* label;
   const char* slug;
 };
 
 constexpr PromotedGame kPromotedGames[] = {
-    {CrossPromotionId::Tarnip, "tarnip"},
-    {CrossPromotionId::Orvelle, "orvelle"},
+    {CrossPromotionId::Tarnip, "PLAY TARNIP", "tarnip"},
+    {CrossPromotionId::Orvelle, "PLAY ORVELLE", "orvelle"},
 };
 
 CrossPromotionManager::CrossPromotionDTO Record(const PromotedGame& game) {
@@ -60,7 +66,9 @@ engine::Text& Label(engine::Scene& scene, std::string name, engine::GameObject& 
 engine::Button& PlainButton(engine::Scene& scene, std::string name, engine::GameObject& parent,
                             Vec2 position, Vec2 size, engine::Color color) {
   engine::GameObject& object = Rect(scene, std::move(name), parent, position, size).gameObject();
-  object.AddComponent<engine::Image>().color = color;
+  auto& plate = object.AddComponent<engine::Image>();
+  plate.sprite = UiArt::Plate();
+  plate.color = color;
   return object.AddComponent<engine::Button>();
 }
 
@@ -70,12 +78,37 @@ void ServiceObjects::Build(engine::Scene& scene) {
   BuildCatalogue(scene);
   scene.CreateObject("NativeShare").AddComponent<NativeShare>();
   BuildLeaderboardPanel(scene);
+  for (const char* screen : {"GUIPortada", "GUIGameOver"}) {
+    if (engine::GameObject* found = scene.Find(screen)) BuildPromotionBubble(scene, *found);
+  }
 }
 
 void ServiceObjects::BuildCatalogue(engine::Scene& scene) {
   auto& catalogue =
       scene.CreateObject("CrossPromotionManager").AddComponent<CrossPromotionManager>();
   for (const PromotedGame& game : kPromotedGames) catalogue.promoted_games.push_back(Record(game));
+}
+
+void ServiceObjects::BuildPromotionBubble(engine::Scene& scene, engine::GameObject& screen) {
+  // Centred in the free band between the screens' button row and their links row, so it fits
+  // every aspect ratio.
+  engine::GameObject& bubble =
+      Rect(scene, "cross-promotion-bubble", screen, {0, -201}, {200, 44}).gameObject();
+  auto& switcher = bubble.AddComponent<ButtonBubbleSwitcher>();
+  switcher.pool_id = kPromotionPool;
+  for (const PromotedGame& game : kPromotedGames) {
+    engine::Button& press = PlainButton(scene, std::string("btn-cross-") + game.slug, bubble,
+                                        {0, 0}, {200, 44}, engine::Color{0.2f, 0.6f, 0.9f, 1});
+    engine::Text& label =
+        Label(scene, "button", press.gameObject(), {0, 0}, {190, 40}, game.label, 20);
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    auto& cross = press.gameObject().AddComponent<ButtonCrossPlay>();
+    cross.cross_id = game.id;
+    cross.button = &label.gameObject();
+    label.gameObject().SetActive(false);
+    press.onClick.Subscribe(&cross, [&cross] { cross.OnClick(); });
+    switcher.bubble_buttons.push_back(&press.gameObject());
+  }
 }
 
 void ServiceObjects::BuildLeaderboardPanel(engine::Scene& scene) {

@@ -3,15 +3,20 @@
 // docs/screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/static_value.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -31,6 +36,11 @@ struct Size {
   int height;
 };
 
+struct Box {
+  engine::Vec2 min;
+  engine::Vec2 max;
+};
+
 struct Screen {
   const char* name;
   std::function<void(game::GuiManager&)> show;
@@ -48,6 +58,43 @@ class ScreenShotsTest : public ::testing::TestWithParam<Size> {
     }
   }
 
+  static std::string PanelOf(const engine::UiElement& e) {
+    engine::Transform* root = &e.rect->transform();
+    while (root->parent()) root = root->parent();
+    return root->gameObject().name();
+  }
+
+  // Where a pressable button lies in canvas units, or nothing for other elements.
+  static std::optional<Box> ButtonBox(const engine::UiElement& e) {
+    const auto* button = e.rect->gameObject().GetComponent<engine::Button>();
+    if (!button || !button->interactable || e.alpha <= 0 || e.clip >= 0) return std::nullopt;
+    engine::Vec2 a = e.matrix.Apply(e.rectMin);
+    engine::Vec2 b = e.matrix.Apply(e.rectMin + e.size);
+    return Box{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
+
+  // No two buttons of one screen overlap, so every press reaches the button under it.
+  static void ExpectButtonsApart(engine::Runtime& runtime, const std::string& screen) {
+    auto& ui = runtime.scene().Service<engine::UiSystem>();
+    ui.Layout();
+    std::vector<std::pair<const engine::UiElement*, Box>> buttons;
+    for (const engine::UiElement& e : ui.layout().elements()) {
+      if (!kPanels.contains(PanelOf(e))) continue;
+      if (auto box = ButtonBox(e)) buttons.emplace_back(&e, *box);
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+        const auto& [e, a] = buttons[i];
+        const auto& [f, b] = buttons[j];
+        if (PanelOf(*e) != PanelOf(*f)) continue;
+        bool apart =
+            a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+        EXPECT_TRUE(apart) << screen << ": " << e->rect->gameObject().name() << " overlaps "
+                           << f->rect->gameObject().name();
+      }
+    }
+  }
+
   // Every drawn text fits its own rect and lies on the screen.
   static void ExpectTextsFit(engine::Runtime& runtime, const std::string& screen) {
     auto& ui = runtime.scene().Service<engine::UiSystem>();
@@ -62,14 +109,7 @@ class ScreenShotsTest : public ::testing::TestWithParam<Size> {
         engine::Vec2 centre = e.matrix.Apply(e.rectMin + e.size * 0.5f);
         if (!box.Contains(centre)) continue;
       }
-      // The cross-promotion bubble is placed by the services' scene code, not by the screens.
-      engine::Transform* root = &e.rect->transform();
-      bool promotion = false;
-      for (; root->parent(); root = root->parent()) {
-        promotion = promotion || root->gameObject().name() == "cross-promotion-bubble";
-      }
-      if (promotion) continue;
-      if (!kPanels.contains(root->gameObject().name())) continue;
+      if (!kPanels.contains(PanelOf(e))) continue;
       const std::string& who = e.rect->gameObject().name();
       EXPECT_LE(text->preferredWidth(), e.size.x + 1) << screen << ": " << who;
       EXPECT_LE(text->preferredHeight(), e.size.y + 1) << screen << ": " << who;
@@ -125,6 +165,7 @@ TEST_P(ScreenShotsTest, EveryScreenFitsAndCanBeCaptured) {
     screen.show(*game::GuiManager::instance());
     Frames(runtime, 40);
     ExpectTextsFit(runtime, screen.name);
+    ExpectButtonsApart(runtime, screen.name);
     std::string file = std::string(screen.name) + "-" + std::to_string(size.width) + "x" +
                        std::to_string(size.height) + ".png";
     std::string path = write ? (out / file).string() : (data / file).string();
