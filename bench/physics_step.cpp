@@ -1,8 +1,12 @@
 // One 0.02 s physics step: 200 balls bouncing in a cave of static bricks (one chunk: floor,
 // ceiling, end walls and scattered rocks, each brick its own collider under a chunk object),
-// elastic, with speeds capped at 400 units/s as the game caps them.
+// elastic, with speeds capped at 400 units/s as the game caps them. Every second each ball hops
+// as on a tap: contacts below Box2D's bounce threshold are inelastic, so without the hops the
+// balls settle into a sleeping pile within 40 s and the step would time an idle world.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -15,6 +19,7 @@ namespace {
 
 constexpr float kCell = 64;
 constexpr float kMaxSpeed = 400;
+constexpr int kStepsPerHop = 50;
 
 void Brick(engine::Scene& scene, engine::GameObject& chunk, engine::Vec2 at) {
   auto& brick = scene.CreateObject("brick", &chunk);
@@ -64,6 +69,16 @@ void CapSpeeds(const std::vector<engine::Rigidbody2D*>& balls) {
   }
 }
 
+// Sets each ball off upward at top speed; answers how many were awake before.
+std::size_t Hop(const std::vector<engine::Rigidbody2D*>& balls) {
+  std::size_t awake = 0;
+  for (auto* ball : balls) {
+    awake += ball->IsAwake() ? 1 : 0;
+    ball->setVelocity({ball->velocity().x, kMaxSpeed});
+  }
+  return awake;
+}
+
 void BM_PhysicsStep200Balls(benchmark::State& state) {
   engine::Scene scene;
   engine::PhysicsWorld world(scene);
@@ -76,14 +91,15 @@ void BM_PhysicsStep200Balls(benchmark::State& state) {
     CapSpeeds(balls);
     world.OnPhysicsStep(0.02f);
   }
+  // The fewest balls awake at any hop: all of them, or the figure is flattered by a sleeping pile.
+  std::size_t fewest = balls.size();
+  long step = 0;
   for (auto _ : state) {
+    if (++step % kStepsPerHop == 0) fewest = std::min(fewest, Hop(balls));
     CapSpeeds(balls);
     world.OnPhysicsStep(0.02f);
   }
-  // Still bouncing at the end, not asleep (a sleeping pile would flatter the figure).
-  double awake = 0;
-  for (auto* ball : balls) awake += ball->IsAwake() ? 1 : 0;
-  state.counters["awake"] = awake;
+  state.counters["awake"] = static_cast<double>(fewest);
   scene.DestroyAll();
 }
 BENCHMARK(BM_PhysicsStep200Balls)->Unit(benchmark::kMicrosecond);
