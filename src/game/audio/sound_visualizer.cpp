@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
@@ -36,12 +35,11 @@ void SoundVisualizer::Visulization() {
   engine::GameObject* manager = scene().Find("SoundManager");
   auto* source = manager ? manager->GetComponent<engine::AudioSource>() : nullptr;
   if (!source) return;
-  std::vector<float> spectrum(kSpectrumBins);
-  source->GetSpectrumData(spectrum, 0);
+  source->GetSpectrumData(spectrum_, 0);
   for (int i = 0; i < kBars; ++i) {
-    bars[i]->transform().setLocalScale({1, spectrum[i] * 40, 1});
+    bars[i]->transform().setLocalScale({1, spectrum_[i] * 40, 1});
     if (auto* sprite = bars[i]->GetComponent<engine::SpriteRenderer>()) {
-      sprite->color = HSVtoRGB(spectrum[i] * colorMultiplyer, s, v, 1);
+      sprite->color = HSVtoRGB(spectrum_[i] * colorMultiplyer, s, v, 1);
     }
   }
 }

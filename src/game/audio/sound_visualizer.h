@@ -25,6 +25,10 @@ class SoundVisualizer : public engine::Component {
 
   void OnStart() override;
   void OnFrame() override { Visulization(); }
+
+ private:
+  // Reused every frame so the read allocates nothing.
+  std::array<float, kSpectrumBins> spectrum_{};
 };
 
 }  // namespace game
