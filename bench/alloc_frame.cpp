@@ -4,24 +4,17 @@
 // "frames_without_allocation"; frames that reload the scene for a retry are counted apart
 // ("reloads", "allocs_per_reload").
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <new>
-#include <string>
 
 #include "app/autoplay.h"
 #include "app/headless_driver.h"
 #include "engine/runtime/runtime.h"
 #include "game/scene/game_scene.h"
+#include "support/allocation_counter.h"
+#include "support/temp_data_dir.h"
 
 namespace {
-
-// The replaced operators below have nowhere else to keep their tally.
-std::atomic<long> allocations{0};
 
 constexpr int kWarmFrames = 1200;
 constexpr int kCountedFrames = 1200;
@@ -39,16 +32,15 @@ struct Tally {
 long Frame(engine::Scene& scene, app::Autoplay& bot) {
   scene.input().BeginFrame();
   if (auto tap = bot.NextTap()) app::HeadlessDriver::Feed(*tap, scene.input());
-  long before = allocations.load(std::memory_order_relaxed);
+  long before = bench_support::AllocationsSoFar();
   scene.RunFrame(app::HeadlessDriver::kFrameDelta);
-  return allocations.load(std::memory_order_relaxed) - before;
+  return bench_support::AllocationsSoFar() - before;
 }
 
 void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
-  std::string pattern = std::filesystem::temp_directory_path() / "quibbo-bench-XXXXXX";
-  std::string folder = mkdtemp(pattern.data());
+  bench_support::TempDataDir folder;
   engine::RuntimeOptions options;
-  options.dataDir = folder;
+  options.dataDir = folder.path();
   options.mute = true;
   Tally tally;
   {
@@ -84,54 +76,7 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
   state.counters["reloads"] = static_cast<double>(tally.loadFrames);
   state.counters["allocs_per_reload"] = static_cast<double>(tally.loadAllocations) /
                                         static_cast<double>(std::max(tally.loadFrames, 1L));
-  std::error_code error;
-  std::filesystem::remove_all(folder, error);
 }
 BENCHMARK(BM_AllocationsPerSteadyFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-// GCC sees malloc behind operator new once inlined and mistakes the matching free for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return ::operator new(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  std::size_t a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (std::max(size, a) + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return ::operator new(size, align);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}

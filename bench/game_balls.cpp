@@ -2,10 +2,8 @@
 // corridor of one long floor and ceiling instead of the cave, whose walls and spikes would kill
 // them all within a few hundred frames. The balls counter is the fewest alive in any timed frame.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -29,10 +27,11 @@
 #include "game/scene/service_objects.h"
 #include "game/scene/ticle_objects.h"
 #include "game/scene/world_objects.h"
+#include "support/tap_frame.h"
+#include "support/temp_data_dir.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBalls = 50;
 
 void Wall(engine::Scene& scene, float y) {
@@ -64,42 +63,30 @@ void BuildScene(engine::Scene& scene) {
   Wall(scene, 300);
 }
 
-void Frame(engine::Scene& scene, bool tap) {
-  scene.input().BeginFrame();
-  if (tap) {
-    scene.input().PointerPress({1, 1});
-    scene.input().PointerRelease({1, 1});
-  }
-  scene.RunFrame(kFrame);
-}
-
 void BM_FrameWithFiftyBalls(benchmark::State& state) {
-  std::string pattern = std::filesystem::temp_directory_path() / "quibbo-bench-XXXXXX";
-  std::string folder = mkdtemp(pattern.data());
+  bench_support::TempDataDir folder;
   engine::RuntimeOptions options;
-  options.dataDir = folder;
+  options.dataDir = folder.path();
   {
     engine::Runtime runtime(options);
     engine::Scene& scene = runtime.scene();
     scene.SetBuilder(&BuildScene);
     scene.Load();
-    Frame(scene, false);
+    bench_support::TapFrame(scene, false);
     game::HeroManager& balls = *game::HeroManager::instance();
     for (int i = 1; i < kBalls; ++i) {
       balls.Spawn({i * 3.0f, (i % 10) * 20.0f - 100}, 0.5f, {0, 0}, 0, true);
     }
     game::GameManager::instance()->flagEnabled = true;
-    Frame(scene, true);
+    bench_support::TapFrame(scene, true);
     long frame = 0;
     std::size_t fewest = balls.heroes().size();
     for (auto _ : state) {
-      Frame(scene, ++frame % 20 == 0);
+      bench_support::TapFrame(scene, ++frame % 20 == 0);
       fewest = std::min(fewest, balls.heroes().size());
     }
     state.counters["balls"] = static_cast<double>(fewest);
   }
-  std::error_code error;
-  std::filesystem::remove_all(folder, error);
 }
 BENCHMARK(BM_FrameWithFiftyBalls)->Unit(benchmark::kMicrosecond);
 

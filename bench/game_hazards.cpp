@@ -4,9 +4,7 @@
 // the other hazards. Every 2 s of play the hazards are made again around the camera (outside the
 // timing), so they stay in view.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,11 +26,12 @@
 #include "game/scene/scene_layers.h"
 #include "game/scene/world_objects.h"
 #include "game/world/camera_follow.h"
+#include "support/tap_frame.h"
+#include "support/temp_data_dir.h"
 
 namespace {
 
 using Behav = game::Spikle::SpikleBehav;
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBalls = 30;
 
 void BuildScene(engine::Scene& scene) {
@@ -53,15 +52,6 @@ void BuildScene(engine::Scene& scene) {
   for (const char* other : {"Cross", "Block", "Spikle"}) {
     physics.SetLayerCollision(cross, scene.layers().NameToLayer(other), false);
   }
-}
-
-void Frame(engine::Scene& scene, bool tap) {
-  scene.input().BeginFrame();
-  if (tap) {
-    scene.input().PointerPress({1, 1});
-    scene.input().PointerRelease({1, 1});
-  }
-  scene.RunFrame(kFrame);
 }
 
 class HazardSet {
@@ -101,39 +91,36 @@ class HazardSet {
 };
 
 void BM_FrameWithHazards(benchmark::State& state) {
-  std::string pattern = std::filesystem::temp_directory_path() / "quibbo-bench-XXXXXX";
-  std::string folder = mkdtemp(pattern.data());
+  bench_support::TempDataDir folder;
   engine::RuntimeOptions options;
-  options.dataDir = folder;
+  options.dataDir = folder.path();
   {
     engine::Runtime runtime(options);
     engine::Scene& scene = runtime.scene();
     scene.SetBuilder(&BuildScene);
     scene.Load();
-    Frame(scene, false);
+    bench_support::TapFrame(scene, false);
     game::HeroManager& balls = *game::HeroManager::instance();
     for (int i = 1; i < kBalls; ++i) {
       balls.Spawn({i * 3.0f, -250}, 0.5f, {0, 0}, 150, true);
     }
     game::GameManager::instance()->flagEnabled = true;
-    Frame(scene, true);
+    bench_support::TapFrame(scene, true);
     HazardSet hazards(scene);
     long frame = 0;
     for (auto _ : state) {
       if (frame % 120 == 0) {
         state.PauseTiming();
         hazards.Place(game::CameraFollow::instance()->transform().position().x + 200);
-        Frame(scene, false);
+        bench_support::TapFrame(scene, false);
         state.ResumeTiming();
       }
-      Frame(scene, ++frame % 60 == 0);
+      bench_support::TapFrame(scene, ++frame % 60 == 0);
     }
     state.counters["balls"] = static_cast<double>(balls.heroes().size());
     state.counters["bullets"] =
         static_cast<double>(scene.FindObjectsOfType<game::LaserBullet>().size());
   }
-  std::error_code error;
-  std::filesystem::remove_all(folder, error);
 }
 BENCHMARK(BM_FrameWithHazards)->Unit(benchmark::kMicrosecond);
 

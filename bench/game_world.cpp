@@ -3,31 +3,21 @@
 // replaced global operator new. "rock" keeps the items to empty footprints (bricks and spikes
 // only); "full" draws from the whole catalogue, whose fresh-made hazards allocate by design.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <new>
-#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/runtime/runtime.h"
 #include "game/scene/game_scene.h"
 #include "game/world/block_chunk.h"
+#include "support/allocation_counter.h"
+#include "support/temp_data_dir.h"
 
 namespace {
-
-// The replaced operators below have nowhere else to keep their tally.
-std::atomic<long> allocations{0};
 
 class CaveBench {
  public:
   CaveBench() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quibbo-bench-XXXXXX";
-    folder_ = mkdtemp(pattern.data());
-    options_.dataDir = folder_;
+    options_.dataDir = folder_.path();
     runtime_ = std::make_unique<engine::Runtime>(options_);
     scene().SetBuilder(&game::GameScene::Build);
     scene().Load();
@@ -36,11 +26,6 @@ class CaveBench {
         scene().Instantiate(*scene().templates().Find("BlockChunk"), {1e6f, 0, 0});
     object.SetActive(false);  // driven by hand, never by the frame loop
     chunk_ = object.GetComponent<game::BlockChunk>();
-  }
-  ~CaveBench() {
-    runtime_.reset();
-    std::error_code error;
-    std::filesystem::remove_all(folder_, error);
   }
   engine::Scene& scene() { return runtime_->scene(); }
   game::BlockChunk& chunk() { return *chunk_; }
@@ -65,8 +50,8 @@ class CaveBench {
   }
 
  private:
+  bench_support::TempDataDir folder_;
   engine::RuntimeOptions options_;
-  std::string folder_;
   std::unique_ptr<engine::Runtime> runtime_;
   game::BlockChunk* chunk_ = nullptr;
 };
@@ -106,9 +91,9 @@ void BM_ColumnBuild(benchmark::State& state) {
       x = 0;
     }
     state.ResumeTiming();
-    long before = allocations.load(std::memory_order_relaxed);
+    long before = bench_support::AllocationsSoFar();
     chunk.DrawCanvas(x++);
-    counted += allocations.load(std::memory_order_relaxed) - before;
+    counted += bench_support::AllocationsSoFar() - before;
     ++columns;
   }
   state.counters["allocs_per_column"] =
@@ -117,27 +102,3 @@ void BM_ColumnBuild(benchmark::State& state) {
 BENCHMARK(BM_ColumnBuild)->Arg(0)->Arg(1)->ArgName("full")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// GCC sees malloc behind operator new once inlined and mistakes the matching free for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}

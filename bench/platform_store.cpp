@@ -1,13 +1,12 @@
 // Saved-settings costs with 1,000 keys: a durable flush (temp file, fsync, rename, folder
 // fsync), and the encode and decode it rests on.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/platform/settings_format.h"
 #include "engine/platform/settings_store.h"
+#include "support/temp_data_dir.h"
 
 namespace {
 
@@ -38,16 +37,14 @@ engine::SettingsMap FilledMap() {
 }
 
 void BM_Flush1000Keys(benchmark::State& state) {
-  std::string folder = (std::filesystem::temp_directory_path() / "quibbo-bench-XXXXXX");
-  mkdtemp(folder.data());
-  engine::SettingsStore store(folder + "/settings.dat");
+  bench_support::TempDataDir folder;
+  engine::SettingsStore store(folder.path() + "/settings.dat");
   Fill(store);
   int round = 0;
   for (auto _ : state) {
     store.SetInt("best", ++round);
     benchmark::DoNotOptimize(store.Flush());
   }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_Flush1000Keys)->Unit(benchmark::kMicrosecond);
 
