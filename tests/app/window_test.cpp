@@ -15,19 +15,47 @@ using testing_support::Quote;
 constexpr int kWidth = 960;
 constexpr int kHeight = 640;
 
+// The whole window run is stopped after this long, so a stuck X server or game fails the test
+// instead of hanging it.
+constexpr int kHardLimitSeconds = 90;
+// timeout(1) exits with this when the limit ran out.
+constexpr int kTimedOut = 124;
+
 bool Installed(const std::string& tool) {
   return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// A script for inside Xvfb: start the game, wait for its window, click play twice (the second
-// click is the first tap when the first one took), then tap with the space key.
-std::string PlayScript(std::pair<int, int> play, const std::string& dataDir,
+// A private X server: Xvfb picks a free display itself and writes its number to a file, so
+// parallel runs never race for one, and nothing waits on a signal that may come too early.
+std::string XvfbPart(const std::string& folder) {
+  std::string display = Quote(folder + "/display");
+  return "Xvfb -displayfd 3 -nolisten tcp -screen 0 " + std::to_string(kWidth) + "x" +
+         std::to_string(kHeight) + "x24 3>" + display + " 2>" + Quote(folder + "/xvfb.log") +
+         " & xvfb=$!; trap 'kill $game $xvfb 2>/dev/null' EXIT; "
+         "i=0; until [ -s " +
+         display +
+         " ]; do i=$((i+1)); "
+         "[ $i -gt 200 ] && { echo 'Xvfb did not start' >&2; exit 3; }; sleep 0.1; done; "
+         "export DISPLAY=:$(cat " +
+         display + "); ";
+}
+
+// Polls for the game's window while the game still runs, for at most 20 s.
+const char* kFindWindow =
+    "w=; i=0; while [ -z \"$w\" ]; do "
+    "kill -0 $game 2>/dev/null || { echo 'the game quit before its window showed' >&2; exit 4; }; "
+    "i=$((i+1)); [ $i -gt 200 ] && { echo 'no game window after 20 s' >&2; exit 5; }; "
+    "sleep 0.1; w=$(xdotool search --name '^Quibbo$' 2>/dev/null | head -n 1); done; ";
+
+// Starts the game, waits for its window, clicks play twice (the second click is the first tap
+// when the first one took), then taps with the space key.
+std::string PlayScript(std::pair<int, int> play, const std::string& folder,
                        const std::string& screenshot) {
   std::string at = std::to_string(play.first) + " " + std::to_string(play.second);
-  return "SDL_VIDEODRIVER=x11 " + Quote(QUIBBO_BINARY) + " --mute --seconds 9 --data-dir " +
-         Quote(dataDir) + " --screenshot " + Quote(screenshot) +
-         " & game=$!; "
-         "w=$(xdotool search --sync --name '^Quibbo$' | head -n 1); sleep 3; "
+  return XvfbPart(folder) + "SDL_VIDEODRIVER=x11 " + Quote(QUIBBO_BINARY) +
+         " --mute --seconds 12 --data-dir " + Quote(folder + "/data") + " --screenshot " +
+         Quote(screenshot) + " & game=$!; " + kFindWindow +
+         "sleep 3; "
          "xdotool mousemove --window $w " +
          at +
          " click 1; sleep 1; "
@@ -35,12 +63,12 @@ std::string PlayScript(std::pair<int, int> play, const std::string& dataDir,
          at +
          " click 1; sleep 0.5; "
          "for i in 1 2 3 4; do xdotool key --window $w space; sleep 0.4; done; "
-         "wait $game";
+         "wait $game; status=$?; game=; exit $status";
 }
 
 TEST(WindowTest, ClickingPlayInARealWindowStartsPlay) {
-  if (!Installed("xvfb-run") || !Installed("xdotool")) {
-    GTEST_SKIP() << "xvfb-run or xdotool is missing; scripts/setup installs both";
+  if (!Installed("Xvfb") || !Installed("xdotool")) {
+    GTEST_SKIP() << "Xvfb or xdotool is missing; scripts/setup installs both";
   }
   std::string reason;
   auto reference = testing_support::ScreenReference::Make(kWidth, kHeight, reason);
@@ -50,10 +78,13 @@ TEST(WindowTest, ClickingPlayInARealWindowStartsPlay) {
 
   std::string folder = testing_support::FreshFolder("window");
   std::string screenshot = folder + "/window.png";
-  std::string script = PlayScript(reference->playButton, folder + "/data", screenshot);
-  auto run = testing_support::QuibboRun::Shell(
-      "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-      "x24' sh -c " + Quote(script));
+  std::string script = PlayScript(reference->playButton, folder, screenshot);
+  // timeout(1) runs the script in a process group of its own and signals all of it.
+  auto run =
+      testing_support::QuibboRun::Shell("timeout -k 10 " + std::to_string(kHardLimitSeconds) +
+                                        " sh -c " + Quote(script) + " </dev/null");
+  ASSERT_NE(run.exitCode, kTimedOut)
+      << "the window run was stopped after " << kHardLimitSeconds << " s: " << run.err;
   ASSERT_EQ(run.exitCode, 0) << run.err;
   auto window = testing_support::Picture::Load(screenshot);
   ASSERT_TRUE(window) << "the game wrote no screenshot: " << run.err;
