@@ -21,6 +21,26 @@ struct TexelRange {
         hi(std::clamp(static_cast<int>(std::ceil(from + size - 1e-3f)) - 1, lo, limit - 1)) {}
   int operator()(int i) const { return std::clamp(i, lo, hi); }
 };
+
+// The deepest level whose texels are still no smaller than the pixels they land on.
+int LevelFor(const UprightRect& dst, const ScreenRect& texels) {
+  float shrink = std::min(texels.w / dst.w, texels.h / dst.h);
+  int level = 0;
+  while (level < 16 && shrink >= 2 * (1 - 1e-3f)) {
+    shrink /= 2;
+    ++level;
+  }
+  return level;
+}
+
+// Blends `count` texels over `dst`, copying them outright where nothing shows through.
+void Put(const std::uint32_t* src, std::uint32_t* dst, int count, argb::Tint tint, bool opaque) {
+  if (opaque && tint.white()) {
+    std::copy(src, src + count, dst);
+  } else {
+    SpanBlender::Blend(src, dst, count, tint);
+  }
+}
 }  // namespace
 
 void RectBlitter::Fill(const RasterTarget& target, float x, float y, float w, float h,
@@ -36,22 +56,26 @@ void RectBlitter::Fill(const RasterTarget& target, float x, float y, float w, fl
 
 void RectBlitter::Copy(const RasterTarget& target, const UprightRect& dst, const Texture& texture,
                        const ScreenRect& texels, argb::Tint tint) {
-  if (tint.a == 0) return;
-  bool oneToOne = std::abs(dst.w - texels.w) < 1e-2f && std::abs(dst.h - texels.h) < 1e-2f &&
-                  Whole(texels.x) && Whole(texels.y) && Whole(texels.w) && Whole(texels.h) &&
-                  texels.x > -0.5f && texels.y > -0.5f &&
-                  texels.x + texels.w < texture.width() + 0.5f &&
-                  texels.y + texels.h < texture.height() + 0.5f;
+  if (tint.a == 0 || dst.w <= 0 || dst.h <= 0) return;
+  Texture::Level level = texture.MipLevel(LevelFor(dst, texels));
+  float s = 1.0f / static_cast<float>(1 << level.index);
+  ScreenRect scaled{texels.x * s, texels.y * s, texels.w * s, texels.h * s};
+  bool oneToOne = std::abs(dst.w - scaled.w) < 1e-2f && std::abs(dst.h - scaled.h) < 1e-2f &&
+                  Whole(scaled.x) && Whole(scaled.y) && Whole(scaled.w) && Whole(scaled.h) &&
+                  scaled.x > -0.5f && scaled.y > -0.5f &&
+                  scaled.x + scaled.w < level.width + 0.5f &&
+                  scaled.y + scaled.h < level.height + 0.5f;
   if (oneToOne) {
-    CopyOneToOne(target, dst, texture, static_cast<int>(std::lround(texels.x)),
-                 static_cast<int>(std::lround(texels.y)), tint);
+    CopyOneToOne(target, dst, level, static_cast<int>(std::lround(scaled.x)),
+                 static_cast<int>(std::lround(scaled.y)), tint);
   } else {
-    Stretch(target, dst, texture, texels, tint);
+    Stretch(target, dst, level, scaled, tint);
   }
 }
 
 void RectBlitter::CopyOneToOne(const RasterTarget& target, const UprightRect& dst,
-                               const Texture& texture, int texelX, int texelY, argb::Tint tint) {
+                               const Texture::Level& texture, int texelX, int texelY,
+                               argb::Tint tint) {
   int w = static_cast<int>(std::lround(dst.w));
   int h = static_cast<int>(std::lround(dst.h));
   int left = FirstCentre(dst.x);
@@ -61,27 +85,30 @@ void RectBlitter::CopyOneToOne(const RasterTarget& target, const UprightRect& ds
   int y0 = std::max(top, target.clipY0);
   int y1 = std::min(top + h, target.clipY1);
   if (x0 >= x1) return;
-  const std::uint32_t* texels = texture.premultiplied();
+  const std::uint32_t* texels = texture.texels;
   std::uint32_t mirrored[SpanBlender::kChunk];
   for (int y = y0; y < y1; ++y) {
     int ty = texelY + (dst.flipY ? h - 1 - (y - top) : y - top);
-    const std::uint32_t* src = texels + static_cast<long>(ty) * texture.width() + texelX;
+    const std::uint32_t* src = texels + static_cast<long>(ty) * texture.width + texelX;
     std::uint32_t* p = target.Row(y);
     if (!dst.flipX) {
-      SpanBlender::Blend(src + (x0 - left), p + x0, x1 - x0, tint);
+      Put(src + (x0 - left), p + x0, x1 - x0, tint, texture.opaque);
       continue;
     }
     for (int x = x0; x < x1; x += SpanBlender::kChunk) {
       int n = std::min(SpanBlender::kChunk, x1 - x);
       for (int i = 0; i < n; ++i) mirrored[i] = src[w - 1 - (x + i - left)];
-      SpanBlender::Blend(mirrored, p + x, n, tint);
+      Put(mirrored, p + x, n, tint, texture.opaque);
     }
   }
 }
 
-// Samples at pixel centres mapped back into the region, between the four nearest texels.
+// Samples at pixel centres mapped back into the region, between the four nearest texels: each
+// band of columns looks up its texel pairs once, and each row mixes its two texel rows once
+// over the texels the band reads.
 void RectBlitter::Stretch(const RasterTarget& target, const UprightRect& dst,
-                          const Texture& texture, const ScreenRect& texels, argb::Tint tint) {
+                          const Texture::Level& texture, const ScreenRect& texels,
+                          argb::Tint tint) {
   int x0 = std::max(FirstCentre(dst.x), target.clipX0);
   int x1 = std::min(FirstCentre(dst.x + dst.w), target.clipX1);
   int y0 = std::max(FirstCentre(dst.y), target.clipY0);
@@ -91,31 +118,43 @@ void RectBlitter::Stretch(const RasterTarget& target, const UprightRect& dst,
   float dv = texels.h / dst.h * (dst.flipY ? -1 : 1);
   float u0 = (dst.flipX ? texels.x + texels.w : texels.x) + (x0 + 0.5f - dst.x) * du - 0.5f;
   float v0 = (dst.flipY ? texels.y + texels.h : texels.y) + (y0 + 0.5f - dst.y) * dv - 0.5f;
-  TexelRange cols(texels.x, texels.w, texture.width());
-  TexelRange rows(texels.y, texels.h, texture.height());
-  const std::uint32_t* base = texture.premultiplied();
-  int tw = texture.width();
+  TexelRange cols(texels.x, texels.w, texture.width);
+  TexelRange rows(texels.y, texels.h, texture.height);
   // 16.16 fixed point; the weights keep the top 8 bits of the fraction.
   auto fixed = [](float v) { return static_cast<int>(std::floor(v * 65536)); };
   int stepU = fixed(du);
-  std::uint32_t sampled[SpanBlender::kChunk];
-  for (int y = y0; y < y1; ++y) {
-    int v = fixed(v0 + (y - y0) * dv);
-    const std::uint32_t* upper = base + static_cast<long>(rows(v >> 16)) * tw;
-    const std::uint32_t* lower = base + static_cast<long>(rows((v >> 16) + 1)) * tw;
-    std::uint32_t fy = static_cast<std::uint32_t>((v >> 8) & 255);
-    std::uint32_t* p = target.Row(y);
-    int u = fixed(u0);
-    for (int x = x0; x < x1; x += SpanBlender::kChunk) {
-      int n = std::min(SpanBlender::kChunk, x1 - x);
-      for (int i = 0; i < n; ++i, u += stepU) {
-        int a = cols(u >> 16);
-        int b = cols((u >> 16) + 1);
-        std::uint32_t fx = static_cast<std::uint32_t>((u >> 8) & 255);
-        sampled[i] =
-            argb::Lerp(argb::Lerp(upper[a], upper[b], fx), argb::Lerp(lower[a], lower[b], fx), fy);
+  constexpr int kMixed = 4 * SpanBlender::kChunk;
+  int band = std::clamp(static_cast<int>((kMixed - 4) / std::max(std::abs(du), 1e-3f)), 1,
+                        SpanBlender::kChunk);
+  int left[SpanBlender::kChunk], right[SpanBlender::kChunk];
+  std::uint32_t weight[SpanBlender::kChunk], mixed[kMixed], sampled[SpanBlender::kChunk];
+  for (int x = x0; x < x1; x += band) {
+    int n = std::min(band, x1 - x);
+    int u = fixed(u0) + (x - x0) * stepU;
+    int lo = cols(std::min(u, u + (n - 1) * stepU) >> 16);
+    int hi = cols((std::max(u, u + (n - 1) * stepU) >> 16) + 1);
+    for (int i = 0; i < n; ++i, u += stepU) {
+      left[i] = cols(u >> 16) - lo;
+      right[i] = cols((u >> 16) + 1) - lo;
+      weight[i] = static_cast<std::uint32_t>((u >> 8) & 255);
+    }
+    int mixedRow = -1;
+    std::uint32_t mixedWeight = 0;
+    for (int y = y0; y < y1; ++y) {
+      int v = fixed(v0 + (y - y0) * dv);
+      std::uint32_t fy = static_cast<std::uint32_t>((v >> 8) & 255);
+      if (v >> 16 != mixedRow || fy != mixedWeight) {
+        const std::uint32_t* upper =
+            texture.texels + static_cast<long>(rows(v >> 16)) * texture.width;
+        const std::uint32_t* lower =
+            texture.texels + static_cast<long>(rows((v >> 16) + 1)) * texture.width;
+        for (int c = lo; c <= hi; ++c) mixed[c - lo] = argb::Lerp(upper[c], lower[c], fy);
+        mixedRow = v >> 16;
+        mixedWeight = fy;
       }
-      SpanBlender::Blend(sampled, p + x, n, tint);
+      for (int i = 0; i < n; ++i)
+        sampled[i] = argb::Lerp(mixed[left[i]], mixed[right[i]], weight[i]);
+      Put(sampled, target.Row(y) + x, n, tint, texture.opaque);
     }
   }
 }

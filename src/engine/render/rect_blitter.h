@@ -1,6 +1,7 @@
 #pragma once
 // Upright rectangles into a raster target, row by row: flat fills, one-to-one texture copies and
-// bilinear stretches, mirrored or not, with the tint folded into each texel.
+// bilinear stretches, mirrored or not, with the tint folded into each texel. Shrunk copies read
+// the texture's mip level nearest their scale, so a copy at half size is a one-to-one copy.
 #include <cstdint>
 
 #include "engine/render/argb.h"
@@ -22,9 +23,9 @@ class RectBlitter {
 
  private:
   static void CopyOneToOne(const RasterTarget& target, const UprightRect& dst,
-                           const Texture& texture, int texelX, int texelY, argb::Tint tint);
-  static void Stretch(const RasterTarget& target, const UprightRect& dst, const Texture& texture,
-                      const ScreenRect& texels, argb::Tint tint);
+                           const Texture::Level& texture, int texelX, int texelY, argb::Tint tint);
+  static void Stretch(const RasterTarget& target, const UprightRect& dst,
+                      const Texture::Level& texture, const ScreenRect& texels, argb::Tint tint);
 };
 
 }  // namespace engine

@@ -27,6 +27,18 @@ class Texture {
   // offscreen rasteriser samples.
   const std::uint32_t* premultiplied() const;
 
+  // Premultiplied texels at 1 / 2^level of the full size (level 0 is the full picture), each
+  // texel the box average of the four under it; `opaque` when no texel lets anything through.
+  struct Level {
+    int index = 0;
+    const std::uint32_t* texels = nullptr;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+  };
+  // Levels stop at one texel wide or high; past that the smallest comes back.
+  Level MipLevel(int level) const;
+
   // The copy on `renderer`, made on first use; `rendererAlive` turns false when the renderer
   // goes, and the copy then goes with it.
   SDL_Texture* Upload(SDL_Renderer* renderer,
@@ -34,9 +46,18 @@ class Texture {
 
  private:
   void Release() const;
+  void AddMipLevel() const;
+
+  struct LevelData {
+    std::vector<std::uint32_t> texels;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+  };
 
   PixelBuffer pixels_;
   mutable std::vector<std::uint32_t> premultiplied_;
+  mutable std::vector<LevelData> mips_;
   mutable SDL_Renderer* owner_ = nullptr;
   mutable std::weak_ptr<const bool> owner_alive_;
   mutable SDL_Texture* uploaded_ = nullptr;
