@@ -7,8 +7,10 @@
 #include "app/ball_tally.h"
 #include "app/chunk_tally.h"
 #include "app/headless_driver.h"
+#include "app/loss_causes.h"
 #include "app/replay_options.h"
 #include "app/run_probe.h"
+#include "app/run_tally.h"
 #include "app/stress_balls.h"
 #include "app/tap_list.h"
 #include "app/window_driver.h"
@@ -21,6 +23,19 @@ namespace {
 int UsageError(const std::string& error) {
   std::cerr << "quibbo: " << error << "\n\n" << CommandLine::Usage();
   return 2;
+}
+
+// How the session went: runs, how far they got, and what the balls were lost to.
+void AddPlayFacts(RunSummary& summary, const RunTally& runs, const LossCauses& losses) {
+  summary.Add("runs", static_cast<std::int64_t>(runs.runs()));
+  summary.Add("goal_runs", static_cast<std::int64_t>(runs.goalRuns()));
+  summary.Add("points", static_cast<std::int64_t>(runs.points()));
+  summary.Add("travel", static_cast<std::int64_t>(runs.travel()));
+  summary.Add("splits", static_cast<std::int64_t>(losses.splits()));
+  for (int cause = 0; cause < LossCauses::kCauseCount; ++cause) {
+    summary.Add("lost_" + std::string(LossCauses::kNames[cause]),
+                static_cast<std::int64_t>(losses.lost(static_cast<LossCauses::Cause>(cause))));
+  }
 }
 
 engine::RuntimeOptions RuntimeOptionsFor(const Options& options) {
@@ -73,6 +88,10 @@ int QuibboApp::RunHeadless(Options options) {
   runtime.scene().AddHook(tally);
   ChunkTally chunks;
   runtime.scene().AddHook(chunks);
+  LossCauses losses(runtime.scene());
+  runtime.scene().AddHook(losses);
+  RunTally runs(runtime.scene());
+  runtime.scene().AddHook(runs);
   RunProbe probe(runtime.scene(), launched);
   runtime.scene().AddHook(probe);
   StressBalls stress(options.stressBalls);
@@ -89,9 +108,12 @@ int QuibboApp::RunHeadless(Options options) {
   summary.Add("chunks", static_cast<std::int64_t>(chunks.chunks()));
   summary.Add("peak_balls", static_cast<std::int64_t>(tally.peakBalls()));
   summary.Add("deaths", static_cast<std::int64_t>(tally.deaths()));
+  AddPlayFacts(summary, runs, losses);
   probe.Report(summary);
   runtime.scene().RemoveHook(stress);
   runtime.scene().RemoveHook(probe);
+  runtime.scene().RemoveHook(runs);
+  runtime.scene().RemoveHook(losses);
   runtime.scene().RemoveHook(chunks);
   runtime.scene().RemoveHook(tally);
   std::cout << summary.ToJson() << std::endl;
