@@ -1,7 +1,7 @@
 #include "app/jump_planner.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -14,79 +14,36 @@
 namespace app {
 
 namespace {
-// Hazards move and turn, so they get a wider berth than the still rock.
-constexpr float kHazardMargin = 10;
-// A ball rolling on the floor touches it; only a deeper overlap means running into rock.
-constexpr float kRockShrink = 0.85f;
+constexpr float kHorizon = JumpPlanner::kSampleStep * JumpPlanner::kSamples;
+constexpr float kSurviveWorth = 1;
+constexpr float kClearWorth = 0.3f;
+constexpr float kProgressWorth = 0.3f;
 constexpr float kPickupWorth = 0.01f;
-constexpr float kLeaderWeight = 3;
-// Later taps first and no tap before them all, so that a tie waits.
-constexpr std::array<float, 6> kJumpDelays{0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.0f};
+constexpr float kTapCost = 0.02f;
+constexpr float kLeaderWeight = 1.5f;
+constexpr float kTie = 0.05f;
 }  // namespace
 
-JumpPlanner::JumpPlanner(engine::Scene& scene)
-    : scene_(scene), physics_(engine::PhysicsWorld::Of(scene)) {
+JumpPlanner::JumpPlanner(engine::Scene& scene) : scene_(scene), hazards_(scene) {
   const engine::LayerTable& layers = scene.layers();
-  deadly_ = layers.Mask({"Spike", "Spikle", "Cross"});
-  cave_ = layers.Mask({"Block"});
-  pickups_ = layers.Mask({"Ticle", "Items"});
+  world_.physics = engine::PhysicsWorld::Of(scene);
+  world_.hazards = &hazards_;
+  world_.rock = layers.Mask({"Block"});
+  world_.spikes = layers.Mask({"Spike"});
+  world_.pickups = layers.Mask({"Ticle", "Items"});
 }
 
-JumpPlanner::Flight JumpPlanner::FlightOf(const game::Hero& hero, float gravity) {
-  const engine::Rigidbody2D& body = *hero.rb2d;
-  Flight flight;
-  flight.position = body.position();
-  flight.velocity = {std::max(body.velocity().x, hero.maxSpeed), body.velocity().y};
-  flight.radius = game::Hero::SIZE.x * 0.5f * hero.grow;
-  flight.gravity = gravity * body.gravityScale();
-  flight.jumpSpeed = body.mass() > 0 ? hero.jumpForce / 60.0f / body.mass() : 0;
-  return flight;
+// A tap read in the coming frame reaches the balls at the first physics step of the frame after;
+// the bodies as read now stand at the last step, so the coming frame's own step comes first.
+float JumpPlanner::TapDelay(const engine::GameClock& clock) {
+  float step = clock.fixedDeltaTime();
+  double now = clock.time();
+  double next = now + clock.deltaTime();
+  bool stepsFirst = std::floor(next / step + 1e-6) > std::floor(now / step + 1e-6);
+  return stepsFirst ? step : 0;
 }
 
-bool JumpPlanner::Blocked(engine::Vec2 at, float radius) const {
-  if (physics_->OverlapCircle(at, radius + kHazardMargin, deadly_)) return true;
-  if (physics_->OverlapCircle(at, radius * kRockShrink, cave_)) return true;
-  const engine::Camera* camera = engine::Camera::Main(scene_);
-  const game::CameraFollow* follow = game::CameraFollow::instance();
-  if (!camera || !follow) return false;
-  float fromMiddle = at.y - camera->transform().position().y;
-  return std::abs(fromMiddle) > follow->camVertExtent() + radius;
-}
-
-JumpPlanner::Outcome JumpPlanner::Trace(const Flight& flight, float jumpAt) const {
-  Outcome outcome;
-  engine::Vec2 p = flight.position;
-  float vy = flight.velocity.y;
-  bool pending = jumpAt >= 0;
-  const int samples = static_cast<int>(kHorizon / kSampleStep + 0.5f);
-  for (int i = 0; i < samples; ++i) {
-    float t = static_cast<float>(i) * kSampleStep;
-    if (pending && t >= jumpAt - 1e-4f) {
-      vy = flight.jumpSpeed;
-      pending = false;
-    }
-    p.x += flight.velocity.x * kSampleStep;
-    p.y += vy * kSampleStep + 0.5f * flight.gravity * kSampleStep * kSampleStep;
-    vy += flight.gravity * kSampleStep;
-    if (Blocked(p, flight.radius)) return outcome;
-    outcome.survived = t + kSampleStep;
-    if (physics_->OverlapCircle(p, flight.radius, pickups_)) ++outcome.pickups;
-  }
-  return outcome;
-}
-
-float JumpPlanner::Score(const std::vector<Flight>& flights, float jumpAt) const {
-  float score = 0;
-  for (std::size_t i = 0; i < flights.size(); ++i) {
-    Outcome outcome = Trace(flights[i], jumpAt);
-    float weight = i == 0 ? kLeaderWeight : 1;
-    score += weight * (outcome.survived + kPickupWorth * static_cast<float>(outcome.pickups));
-  }
-  return score;
-}
-
-bool JumpPlanner::ShouldTap(const std::vector<game::Hero*>& heroes) const {
-  if (!physics_) return false;
+bool JumpPlanner::Prepare(const std::vector<game::Hero*>& heroes) {
   std::vector<const game::Hero*> live;
   for (const game::Hero* hero : heroes) {
     if (!hero->isDead() && hero->rb2d) live.push_back(hero);
@@ -97,18 +54,63 @@ bool JumpPlanner::ShouldTap(const std::vector<game::Hero*>& heroes) const {
   });
   if (live.size() > kBallsWatched) live.resize(kBallsWatched);
   if (live.empty()) return false;
-  std::vector<Flight> flights;
-  for (const game::Hero* hero : live) flights.push_back(FlightOf(*hero, physics_->gravity().y));
-  float best = Score(flights, -1);
-  float bestDelay = -1;
-  for (float delay : kJumpDelays) {
-    float score = Score(flights, delay);
-    if (score > best + 1e-4f) {
-      best = score;
-      bestDelay = delay;
-    }
+  const engine::Camera* camera = engine::Camera::Main(scene_);
+  const game::CameraFollow* follow = game::CameraFollow::instance();
+  if (camera) world_.viewY = camera->transform().position().y;
+  if (follow) world_.viewHalf = follow->camVertExtent();
+  start_.clear();
+  start_x_.clear();
+  float gravity = world_.physics->gravity().y;
+  for (const game::Hero* hero : live) {
+    start_.emplace_back(*hero, gravity);
+    start_x_.push_back(start_.back().x());
   }
-  return bestDelay == 0.0f;
+  tap_delay_ = TapDelay(scene_.clock());
+  float speed = std::max(live.front()->maxSpeed, 1.0f);
+  progress_span_ = speed * kHorizon;
+  hazards_.Refresh(live.back()->rb2d->position().x, start_x_.front() + progress_span_, kHorizon);
+  return true;
+}
+
+void JumpPlanner::Advance(Flights& flights, int moment, bool tap) const {
+  int first = kMomentStarts[moment];
+  int end = moment + 1 < kMoments ? kMomentStarts[moment + 1] : kSamples;
+  for (int sample = first; sample < end; ++sample) {
+    float t = static_cast<float>(sample + 1) * kSampleStep;
+    float jumpAfter = tap && sample == first ? tap_delay_ : -1;
+    for (BallFlight& flight : flights) flight.Step(world_, kSampleStep, t, jumpAfter);
+  }
+  for (BallFlight& flight : flights) flight.NoteClearance(world_);
+}
+
+float JumpPlanner::Worth(const Flights& flights) const {
+  float worth = 0;
+  for (std::size_t i = 0; i < flights.size(); ++i) {
+    const BallFlight& f = flights[i];
+    float ball = f.alive() / kHorizon + (f.dead() ? 0 : kSurviveWorth) +
+                 kClearWorth * static_cast<float>(f.clearSamples()) / kMoments +
+                 kProgressWorth * (f.x() - start_x_[i]) / progress_span_ +
+                 kPickupWorth * static_cast<float>(f.pickups());
+    worth += (i == 0 ? kLeaderWeight : 1) * ball;
+  }
+  return worth;
+}
+
+float JumpPlanner::Search(Flights flights, int moment, int tapsLeft, bool tap) const {
+  Advance(flights, moment, tap);
+  float spent = tap ? kTapCost : 0;
+  if (moment + 1 == kMoments || flights.front().dead()) return Worth(flights) - spent;
+  float best = Search(flights, moment + 1, tapsLeft, false);
+  // Two taps a moment apart at least: a tap right after another only repeats it.
+  if (tapsLeft > 0 && !tap) best = std::max(best, Search(flights, moment + 1, tapsLeft - 1, true));
+  return best - spent;
+}
+
+bool JumpPlanner::ShouldTap(const std::vector<game::Hero*>& heroes) {
+  if (!world_.physics || !Prepare(heroes)) return false;
+  float wait = Search(start_, 0, kMaxTaps, false);
+  float now = Search(start_, 0, kMaxTaps - 1, true);
+  return now > wait + kTie;
 }
 
 }  // namespace app

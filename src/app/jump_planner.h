@@ -1,14 +1,19 @@
 #pragma once
-// The autoplay's look-ahead: for the leading balls it traces the flight with no tap and with one
-// tap now or a little later, asks the physics world along each flight whether a ball would touch
-// a hazard or run into the cave, and taps only when tapping now beats every later choice.
+// The autoplay's look-ahead. Every tap makes every ball jump, so it plans one tap sequence for
+// the leading balls together: it searches the sequences of up to a few taps on a grid of moments
+// over the next second or so, flies each ball through each of them (BallFlight) past rock,
+// spikes and the forecast moving hazards, and taps now only when the best sequence starts with a
+// tap now. A sequence is worth more the longer the balls live, the more room they keep around
+// them, the farther they get and the fewer taps it spends.
+#include <array>
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/vec2.h"
+#include "app/ball_flight.h"
+#include "app/hazard_forecast.h"
 
 namespace engine {
-class PhysicsWorld;
+class GameClock;
 class Scene;
 }  // namespace engine
 
@@ -20,39 +25,38 @@ namespace app {
 
 class JumpPlanner {
  public:
-  static constexpr float kHorizon = 0.9f;
   static constexpr float kSampleStep = 1.0f / 30.0f;
+  // The samples at which a tap may start: close together soon, where timing matters most.
+  static constexpr std::array<int, 15> kMomentStarts{0,  2,  4,  6,  8,  10, 12, 14,
+                                                     17, 20, 23, 26, 29, 32, 35};
+  static constexpr int kSamples = 38;
+  static constexpr int kMoments = static_cast<int>(kMomentStarts.size());
+  static constexpr int kMaxTaps = 2;
   static constexpr int kBallsWatched = 3;
 
   explicit JumpPlanner(engine::Scene& scene);
 
   // Whether to tap this frame.
-  bool ShouldTap(const std::vector<game::Hero*>& heroes) const;
+  bool ShouldTap(const std::vector<game::Hero*>& heroes);
 
  private:
-  struct Flight {
-    engine::Vec2 position;
-    engine::Vec2 velocity;
-    float radius = 0;
-    float gravity = 0;
-    float jumpSpeed = 0;
-  };
-  struct Outcome {
-    float survived = 0;
-    int pickups = 0;
-  };
+  using Flights = std::vector<BallFlight>;
 
-  static Flight FlightOf(const game::Hero& hero, float gravity);
-  // jumpAt < 0: no tap at all.
-  Outcome Trace(const Flight& flight, float jumpAt) const;
-  bool Blocked(engine::Vec2 at, float radius) const;
-  float Score(const std::vector<Flight>& flights, float jumpAt) const;
+  // Flies every ball through one moment, the tap (if any) landing early in it.
+  void Advance(Flights& flights, int moment, bool tap) const;
+  // The best worth reachable from this moment on, having flown it with `tap`.
+  float Search(Flights flights, int moment, int tapsLeft, bool tap) const;
+  float Worth(const Flights& flights) const;
+  bool Prepare(const std::vector<game::Hero*>& heroes);
+  static float TapDelay(const engine::GameClock& clock);
 
   engine::Scene& scene_;
-  engine::PhysicsWorld* physics_;
-  std::uint32_t deadly_ = 0;
-  std::uint32_t cave_ = 0;
-  std::uint32_t pickups_ = 0;
+  HazardForecast hazards_;
+  BallFlight::World world_;
+  Flights start_;
+  std::vector<float> start_x_;
+  float progress_span_ = 1;
+  float tap_delay_ = 0;
 };
 
 }  // namespace app
