@@ -148,12 +148,11 @@ void RectBlitter::Stretch(const RasterTarget& target, const UprightRect& dst,
             texture.texels + static_cast<long>(rows(v >> 16)) * texture.width;
         const std::uint32_t* lower =
             texture.texels + static_cast<long>(rows((v >> 16) + 1)) * texture.width;
-        for (int c = lo; c <= hi; ++c) mixed[c - lo] = argb::Lerp(upper[c], lower[c], fy);
+        SpanBlender::Mix(upper + lo, lower + lo, fy, mixed, hi - lo + 1);
         mixedRow = v >> 16;
         mixedWeight = fy;
       }
-      for (int i = 0; i < n; ++i)
-        sampled[i] = argb::Lerp(mixed[left[i]], mixed[right[i]], weight[i]);
+      SpanBlender::MixPairs(mixed, left, right, weight, sampled, n);
       Put(sampled, target.Row(y) + x, n, tint, texture.opaque);
     }
   }

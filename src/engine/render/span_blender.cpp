@@ -54,6 +54,19 @@ SPAN_INLINE void Put4(__m128i src, std::uint32_t* dst) {
   if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) return;
   _mm_storeu_si128(at, Over(src, _mm_loadu_si128(at)));
 }
+
+// (a × (256 - f) + b × f) / 256 on every channel; `f` holds each pixel's weight on its lanes.
+SPAN_INLINE __m128i Lerp4(__m128i a, __m128i b, __m128i fLow, __m128i fHigh) {
+  __m128i zero = _mm_setzero_si128();
+  __m128i full = _mm_set1_epi16(256);
+  auto half = [&](__m128i x, __m128i y, __m128i f) {
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(x, _mm_sub_epi16(full, f)), _mm_mullo_epi16(y, f));
+    return _mm_srli_epi16(sum, 8);
+  };
+  __m128i low = half(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), fLow);
+  __m128i high = half(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), fHigh);
+  return _mm_packus_epi16(low, high);
+}
 }  // namespace
 
 void SpanBlender::Blend(const std::uint32_t* src, std::uint32_t* dst, int count, argb::Tint tint) {
@@ -92,7 +105,47 @@ void SpanBlender::Fill(std::uint32_t color, std::uint32_t* dst, int count) {
   for (; i < count; ++i) dst[i] = argb::Over(color, dst[i]);
 }
 
+void SpanBlender::Mix(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t weight,
+                      std::uint32_t* out, int count) {
+  __m128i f = _mm_set1_epi16(static_cast<short>(weight));
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), Lerp4(x, y, f, f));
+  }
+  for (; i < count; ++i) out[i] = argb::Lerp(a[i], b[i], weight);
+}
+
+void SpanBlender::MixPairs(const std::uint32_t* from, const int* left, const int* right,
+                           const std::uint32_t* weights, std::uint32_t* out, int count) {
+  auto word = [](std::uint32_t v) { return static_cast<int>(v); };
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    __m128i x = _mm_setr_epi32(word(from[left[i]]), word(from[left[i + 1]]),
+                               word(from[left[i + 2]]), word(from[left[i + 3]]));
+    __m128i y = _mm_setr_epi32(word(from[right[i]]), word(from[right[i + 1]]),
+                               word(from[right[i + 2]]), word(from[right[i + 3]]));
+    __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + i));
+    f = _mm_or_si128(f, _mm_slli_epi32(f, 16));
+    __m128i fLow = _mm_unpacklo_epi32(f, f);
+    __m128i fHigh = _mm_unpackhi_epi32(f, f);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), Lerp4(x, y, fLow, fHigh));
+  }
+  for (; i < count; ++i) out[i] = argb::Lerp(from[left[i]], from[right[i]], weights[i]);
+}
+
 #else
+
+void SpanBlender::Mix(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t weight,
+                      std::uint32_t* out, int count) {
+  for (int i = 0; i < count; ++i) out[i] = argb::Lerp(a[i], b[i], weight);
+}
+
+void SpanBlender::MixPairs(const std::uint32_t* from, const int* left, const int* right,
+                           const std::uint32_t* weights, std::uint32_t* out, int count) {
+  for (int i = 0; i < count; ++i) out[i] = argb::Lerp(from[left[i]], from[right[i]], weights[i]);
+}
 
 void SpanBlender::Blend(const std::uint32_t* src, std::uint32_t* dst, int count, argb::Tint tint) {
   bool white = tint.white();

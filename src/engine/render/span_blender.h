@@ -14,6 +14,12 @@ class SpanBlender {
 
   static void Blend(const std::uint32_t* src, std::uint32_t* dst, int count, argb::Tint tint);
   static void Fill(std::uint32_t color, std::uint32_t* dst, int count);
+  // out[i] = argb::Lerp(a[i], b[i], weight): one row of texels mixed with the next.
+  static void Mix(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t weight,
+                  std::uint32_t* out, int count);
+  // out[i] = argb::Lerp(from[left[i]], from[right[i]], weights[i]): texel pairs along a row.
+  static void MixPairs(const std::uint32_t* from, const int* left, const int* right,
+                       const std::uint32_t* weights, std::uint32_t* out, int count);
 };
 
 }  // namespace engine
