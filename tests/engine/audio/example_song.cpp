@@ -45,7 +45,7 @@ std::shared_ptr<const AudioClip> ExampleJumpEffect(int sampleRate) {
   jump.sweepTime = 0.1f;
   jump.filter = {FilterMode::LowPass, 4000.0f, 0.707f};
   jump.gain = 0.5f;
-  NoteSpec note;
+  NoteParams note;
   note.frequency = 880.0f;
   note.gate = 0.1f;
   return RenderEffect("jump", jump, note, sampleRate);

@@ -19,7 +19,7 @@ constexpr double kBinHz = kRate / (2.0 * kBins);
 
 // Frequency of the strongest bin over the first 2N samples of one note.
 double PeakHz(const Instrument& instrument, float frequency) {
-  NoteSpec note;
+  NoteParams note;
   note.frequency = frequency;
   note.gate = 0.2f;
   Voice voice(instrument, note, kRate);
@@ -74,7 +74,7 @@ TEST(SynthVoice, EnvelopeRisesHoldsAndReleases) {
 }
 
 TEST(SynthVoice, SkipResumesANoteExactlyWhereMixingWouldBe) {
-  NoteSpec note;
+  NoteParams note;
   note.frequency = 300.0f;
   Instrument snare = Instrument::Snare();
   Voice played(snare, note, kRate);

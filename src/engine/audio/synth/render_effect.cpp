@@ -5,7 +5,7 @@
 namespace engine {
 
 std::shared_ptr<const AudioClip> RenderEffect(std::string name, const Instrument& instrument,
-                                              const NoteSpec& note, int sampleRate) {
+                                              const NoteParams& note, int sampleRate) {
   Voice voice(instrument, note, sampleRate);
   std::vector<float> samples(2 * static_cast<std::size_t>(voice.length()), 0.0f);
   voice.Mix(samples.data(), static_cast<int>(voice.length()));

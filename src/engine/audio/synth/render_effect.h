@@ -11,6 +11,6 @@
 namespace engine {
 
 std::shared_ptr<const AudioClip> RenderEffect(std::string name, const Instrument& instrument,
-                                              const NoteSpec& note, int sampleRate);
+                                              const NoteParams& note, int sampleRate);
 
 }  // namespace engine

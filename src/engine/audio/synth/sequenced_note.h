@@ -11,7 +11,7 @@ struct SequencedNote {
   std::int64_t onset = 0;   // frame in the loop
   std::int64_t length = 0;  // frames it sounds, release included
   Instrument instrument;
-  NoteSpec spec;
+  NoteParams params;
 };
 
 }  // namespace engine

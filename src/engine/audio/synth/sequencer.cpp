@@ -11,10 +11,10 @@ namespace engine {
 namespace {
 
 // Constant-power-ish pan: centre plays both channels at full level.
-void Pan(float pan, float volume, NoteSpec& spec) {
+void Pan(float pan, float volume, NoteParams& params) {
   pan = std::clamp(pan, -1.0f, 1.0f);
-  spec.left = volume * std::min(1.0f, 1.0f - pan);
-  spec.right = volume * std::min(1.0f, 1.0f + pan);
+  params.left = volume * std::min(1.0f, 1.0f - pan);
+  params.right = volume * std::min(1.0f, 1.0f + pan);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ Sequencer::Sequencer(const Song& song, int sampleRate)
   AddMelodies(song);
   std::stable_sort(notes_.begin(), notes_.end(),
                    [](const auto& a, const auto& b) { return a.onset < b.onset; });
-  for (std::size_t i = 0; i < notes_.size(); ++i) notes_[i].spec.seed = i + 1;
+  for (std::size_t i = 0; i < notes_.size(); ++i) notes_[i].params.seed = i + 1;
   std::stable_sort(onsets_.begin(), onsets_.end(),
                    [](const auto& a, const auto& b) { return a.time < b.time; });
 }
@@ -58,12 +58,12 @@ void Sequencer::AddDrums(const Song& song) {
     for (int step = 0; step < song.steps(); ++step) {
       char c = track.pattern[step % track.pattern.size()];
       if (c != 'x' && c != 'X') continue;
-      NoteSpec spec;
-      spec.frequency = track.kind == DrumKind::Kick ? 50.0f : 185.0f;
-      spec.velocity = c == 'X' ? 1.0f : 0.7f;
-      Pan(track.pan, track.volume, spec);
+      NoteParams params;
+      params.frequency = track.kind == DrumKind::Kick ? 50.0f : 185.0f;
+      params.velocity = c == 'X' ? 1.0f : 0.7f;
+      Pan(track.pan, track.volume, params);
       std::int64_t onset = StepFrame(song, step);
-      Add(onset, envelope.attack + envelope.decay, track.instrument, spec);
+      Add(onset, envelope.attack + envelope.decay, track.instrument, params);
       onsets_.push_back({static_cast<double>(onset) / sample_rate_, track.kind});
     }
   }
@@ -72,21 +72,22 @@ void Sequencer::AddDrums(const Song& song) {
 void Sequencer::AddMelodies(const Song& song) {
   for (const MelodicTrack& track : song.tracks) {
     for (const Note& note : track.notes) {
-      NoteSpec spec;
-      spec.frequency = MidiFrequency(note.midi);
-      spec.velocity = note.velocity;
-      Pan(track.pan, track.volume, spec);
+      NoteParams params;
+      params.frequency = MidiFrequency(note.midi);
+      params.velocity = note.velocity;
+      Pan(track.pan, track.volume, params);
       auto gate = static_cast<float>(note.length * song.stepSeconds());
-      Add(StepFrame(song, note.step % song.steps()), gate, track.instrument, spec);
+      Add(StepFrame(song, note.step % song.steps()), gate, track.instrument, params);
     }
   }
 }
 
-void Sequencer::Add(std::int64_t onset, float gate, const Instrument& instrument, NoteSpec spec) {
-  spec.gate = gate;
-  SequencedNote note{onset, 0, instrument, spec};
+void Sequencer::Add(std::int64_t onset, float gate, const Instrument& instrument,
+                    NoteParams params) {
+  params.gate = gate;
+  SequencedNote note{onset, 0, instrument, params};
   // A note never outlasts the loop, so at most one copy of it sounds at any position.
-  note.length = std::min(Voice(instrument, spec, sample_rate_).length(), loop_frames_);
+  note.length = std::min(Voice(instrument, params, sample_rate_).length(), loop_frames_);
   notes_.push_back(note);
 }
 

@@ -39,7 +39,7 @@ class Sequencer : public ClipGenerator {
   std::int64_t StepFrame(const Song& song, int step) const;
   void AddDrums(const Song& song);
   void AddMelodies(const Song& song);
-  void Add(std::int64_t onset, float gate, const Instrument& instrument, NoteSpec spec);
+  void Add(std::int64_t onset, float gate, const Instrument& instrument, NoteParams params);
 
   int sample_rate_;
   std::int64_t loop_frames_;

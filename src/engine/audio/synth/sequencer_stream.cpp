@@ -24,7 +24,7 @@ void SequencerStream::Seek(std::int64_t frame) {
     const SequencedNote& note = notes[(next_ + k) % notes.size()];
     std::int64_t into = ((position_ - note.onset) % loop + loop) % loop;
     if (into == 0 || into >= note.length) continue;
-    voices_.emplace_back(note.instrument, note.spec, sequencer_.sampleRate());
+    voices_.emplace_back(note.instrument, note.params, sequencer_.sampleRate());
     voices_.back().Skip(into);
   }
 }
@@ -32,7 +32,7 @@ void SequencerStream::Seek(std::int64_t frame) {
 void SequencerStream::StartDueNotes() {
   const auto& notes = sequencer_.notes();
   while (next_ < notes.size() && notes[next_].onset == position_) {
-    voices_.emplace_back(notes[next_].instrument, notes[next_].spec, sequencer_.sampleRate());
+    voices_.emplace_back(notes[next_].instrument, notes[next_].params, sequencer_.sampleRate());
     ++next_;
   }
 }

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Voice::Voice(const Instrument& instrument, const NoteSpec& note, int sampleRate)
+Voice::Voice(const Instrument& instrument, const NoteParams& note, int sampleRate)
     : envelope_(instrument.envelope),
       gain_(instrument.gain * note.velocity),
       noise_share_(instrument.waveform == Waveform::Noise ? 0.0f : instrument.noise),

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-struct NoteSpec {
+struct NoteParams {
   float frequency = 440.0f;  // Hz, after the sweep
   float gate = 0.2f;         // seconds held down
   float velocity = 1.0f;
@@ -19,7 +19,7 @@ struct NoteSpec {
 
 class Voice {
  public:
-  Voice(const Instrument& instrument, const NoteSpec& note, int sampleRate);
+  Voice(const Instrument& instrument, const NoteParams& note, int sampleRate);
 
   // Adds the next `frames` frames into interleaved stereo `out`.
   void Mix(float* out, int frames);
@@ -34,7 +34,7 @@ class Voice {
   Envelope envelope_;
   float gain_;
   float noise_share_;
-  NoteSpec note_;
+  NoteParams note_;
   float inverse_rate_;
   std::int64_t frame_ = 0;
   std::int64_t length_;

@@ -16,12 +16,12 @@ std::shared_ptr<const engine::AudioClip> EffectRecipe::Render(std::string name) 
   std::vector<float> samples;
   std::uint64_t seed = 1;
   for (const EffectNote& note : notes_) {
-    engine::NoteSpec spec;
-    spec.frequency = note.frequency;
-    spec.gate = note.gate;
-    spec.velocity = note.velocity;
-    spec.seed = seed++;
-    engine::Voice voice(note.instrument, spec, kSampleRate);
+    engine::NoteParams params;
+    params.frequency = note.frequency;
+    params.gate = note.gate;
+    params.velocity = note.velocity;
+    params.seed = seed++;
+    engine::Voice voice(note.instrument, params, kSampleRate);
     auto start = static_cast<std::size_t>(std::lround(note.delay * kSampleRate));
     std::size_t end = start + static_cast<std::size_t>(voice.length());
     if (samples.size() < 2 * end) samples.resize(2 * end, 0.0f);
