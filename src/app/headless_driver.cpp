@@ -45,7 +45,7 @@ void HeadlessDriver::FeedFrame(long frame, engine::Input& input) {
   }
   if (!tap) return;
   Feed(*tap, input);
-  fed_.emplace(frame, *tap);
+  if (!options_.recordFile.empty()) fed_.emplace(frame, *tap);
 }
 
 long HeadlessDriver::Run(RunSummary& summary) {

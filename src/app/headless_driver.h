@@ -1,7 +1,7 @@
 #pragma once
 // Runs the game without a display: a fixed 1/60 s per frame, taps fed from a replay or from the
-// autoplay bot, and the run summary at the end. Same seed, same taps: same run. Every tap fed is
-// kept, so the run can be written as a replay.
+// autoplay bot, and the run summary at the end. Same seed, same taps: same run. With --record every
+// tap fed is kept, so the run can be written as a replay.
 #include <map>
 #include <string>
 
@@ -24,7 +24,7 @@ class HeadlessDriver {
   void SetTaps(std::map<long, Tap> taps) { taps_ = std::move(taps); }
   // The bot taps where the replay has nothing.
   void SetAutoplay(Autoplay* bot) { bot_ = bot; }
-  // Every tap fed during the run, by frame.
+  // Every tap fed during the run, by frame (kept only when recording).
   const std::map<long, Tap>& fedTaps() const { return fed_; }
   // Set when --screenshot was given and the picture could not be written.
   const std::string& screenshotError() const { return screenshot_error_; }

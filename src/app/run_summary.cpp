@@ -2,7 +2,6 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace app {
@@ -29,20 +28,12 @@ void RunSummary::Add(std::string key, double value) {
   fields_.emplace_back(std::move(key), FormatDouble(value));
 }
 
-double RunSummary::Percentile(double p) const {
-  if (frame_ms_.empty()) return 0;
-  std::vector<double> sorted = frame_ms_;
-  std::sort(sorted.begin(), sorted.end());
-  auto index = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
-  return sorted[std::min(index, sorted.size() - 1)];
-}
-
 std::string RunSummary::ToJson() const {
   std::string json = "{";
   for (auto& [key, value] : fields_) json += "\"" + key + "\":" + value + ",";
-  json += "\"frame_ms_p50\":" + FormatDouble(Percentile(0.5));
-  json += ",\"frame_ms_p99\":" + FormatDouble(Percentile(0.99));
-  json += ",\"frame_ms_max\":" + FormatDouble(Percentile(1.0));
+  json += "\"frame_ms_p50\":" + FormatDouble(frame_ms_.Percentile(0.5));
+  json += ",\"frame_ms_p99\":" + FormatDouble(frame_ms_.Percentile(0.99));
+  json += ",\"frame_ms_max\":" + FormatDouble(frame_ms_.Percentile(1.0));
   json += ",\"peak_rss_kb\":" + std::to_string(PeakResidentKilobytes());
   return json + "}";
 }

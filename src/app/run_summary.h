@@ -5,20 +5,21 @@
 #include <utility>
 #include <vector>
 
+#include "app/frame_time_histogram.h"
+
 namespace app {
 
 class RunSummary {
  public:
   void Add(std::string key, std::int64_t value);
   void Add(std::string key, double value);
-  void AddFrameTime(double milliseconds) { frame_ms_.push_back(milliseconds); }
+  void AddFrameTime(double milliseconds) { frame_ms_.Add(milliseconds); }
   // Frame-time percentiles and peak memory are appended after the run facts.
   std::string ToJson() const;
 
  private:
-  double Percentile(double p) const;
   std::vector<std::pair<std::string, std::string>> fields_;
-  std::vector<double> frame_ms_;
+  FrameTimeHistogram frame_ms_;
 };
 
 }  // namespace app
