@@ -13,16 +13,16 @@ namespace {
 
 using namespace engine;
 
-constexpr int kRate = 48000;
+constexpr int kVoiceRate = 48000;
 constexpr int kBins = 1024;
-constexpr double kBinHz = kRate / (2.0 * kBins);
+constexpr double kBinHz = kVoiceRate / (2.0 * kBins);
 
 // Frequency of the strongest bin over the first 2N samples of one note.
 double PeakHz(const Instrument& instrument, float frequency) {
   NoteParams note;
   note.frequency = frequency;
   note.gate = 0.2f;
-  Voice voice(instrument, note, kRate);
+  Voice voice(instrument, note, kVoiceRate);
   std::vector<float> stereo(4 * kBins, 0.0f);
   voice.Mix(stereo.data(), 2 * kBins);
   std::vector<float> left(2 * kBins);
@@ -77,8 +77,8 @@ TEST(SynthVoice, SkipResumesANoteExactlyWhereMixingWouldBe) {
   NoteParams note;
   note.frequency = 300.0f;
   Instrument snare = Instrument::Snare();
-  Voice played(snare, note, kRate);
-  Voice skipped(snare, note, kRate);
+  Voice played(snare, note, kVoiceRate);
+  Voice skipped(snare, note, kVoiceRate);
   std::vector<float> all(2 * 3000, 0.0f);
   played.Mix(all.data(), 3000);
   skipped.Skip(1000);
@@ -89,9 +89,9 @@ TEST(SynthVoice, SkipResumesANoteExactlyWhereMixingWouldBe) {
 
 // The jump effect glides up an octave onto 880 Hz.
 TEST(SynthVoice, ExampleEffectSweepsUpAndEndsOnTime) {
-  auto jump = audio_test::ExampleJumpEffect(kRate);
-  EXPECT_EQ(jump->samples(), std::llround(0.16 * kRate));
-  Mixer mixer(kRate);
+  auto jump = audio_test::ExampleJumpEffect(kVoiceRate);
+  EXPECT_EQ(jump->samples(), std::llround(0.16 * kVoiceRate));
+  Mixer mixer(kVoiceRate);
   SoundSource source;
   mixer.Add(source);
   source.setClip(jump);

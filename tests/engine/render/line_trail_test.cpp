@@ -19,17 +19,6 @@ std::shared_ptr<engine::Texture> Stripe() {
   return engine::Texture::Create(std::move(pixels));
 }
 
-int BrightRuns(const engine::PixelBuffer& picture, int y, int x0, int x1) {
-  int runs = 0;
-  bool inside = false;
-  for (int x = x0; x < x1; ++x) {
-    bool bright = picture.Get(x, y).r > 0.5f;
-    if (bright && !inside) ++runs;
-    inside = bright;
-  }
-  return runs;
-}
-
 TEST_F(RenderFixture, LineDrawsWithItsWidthAndColour) {
   BuildWithCamera([](engine::Scene& s) {
     auto& line = s.CreateObject("line").AddComponent<engine::LineRenderer>();

@@ -54,6 +54,18 @@ class RenderFixture : public testing_support::SceneFixture {
   engine::PixelBuffer picture;
 };
 
+// Counts runs of bright pixels along a row.
+inline int BrightRuns(const engine::PixelBuffer& picture, int y, int x0, int x1) {
+  int runs = 0;
+  bool inside = false;
+  for (int x = x0; x < x1; ++x) {
+    bool bright = picture.Get(x, y).r > 0.5f;
+    if (bright && !inside) ++runs;
+    inside = bright;
+  }
+  return runs;
+}
+
 inline bool Near(engine::Color a, engine::Color b, float tolerance = 0.02f) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
          std::abs(a.b - b.b) <= tolerance;

@@ -20,18 +20,6 @@ SpriteRenderer& AddSprite(engine::Scene& s, engine::Sprite sprite, engine::Vec3 
   return sr;
 }
 
-// Counts runs of bright pixels along a row.
-int BrightRuns(const engine::PixelBuffer& picture, int y, int x0, int x1) {
-  int runs = 0;
-  bool inside = false;
-  for (int x = x0; x < x1; ++x) {
-    bool bright = picture.Get(x, y).r > 0.5f;
-    if (bright && !inside) ++runs;
-    inside = bright;
-  }
-  return runs;
-}
-
 // 64 × 64 pixels: white on the left half, black on the right.
 engine::Sprite HalfWhite() {
   engine::PixelBuffer pixels(64, 64, Color::Black());
