@@ -1,8 +1,11 @@
 // Offscreen drawing of one 960 × 640 frame with the software renderer: 500 sprites (the
 // arguments say how many are turned and how many tinted; 20 are bricks with RepeatX 6),
-// 20 textured lines and 5 trails. Then the PNG encoding of a captured frame.
+// 20 textured lines and 5 trails. The backdrop alone: a sky stretched over the whole view and
+// two strips of rock stretched twice over, scrolling by a fraction of a pixel each frame. Then
+// the PNG encoding of a captured frame.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/offscreen_backend.h"
+#include "engine/render/painter.h"
 #include "engine/render/pixel_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
@@ -109,6 +113,44 @@ BENCHMARK(BM_DrawFrame)
     ->Args({25, 25})
     ->Args({100, 160})
     ->Unit(benchmark::kMillisecond);
+
+// Rock along the top and bottom fifth, clear between but for a few faint glows.
+std::shared_ptr<engine::Texture> Strip() {
+  engine::PixelBuffer pixels(960, 320);
+  engine::Random random(11);
+  for (int x = 0; x < 960; ++x) {
+    int edge = 50 + static_cast<int>(15 * std::sin(x * 0.02f));
+    for (int y = 0; y < edge; ++y) {
+      pixels.Set(x, y, Color(0.2f, 0.2f, 0.3f));
+      pixels.Set(x, 319 - y, Color(0.25f, 0.2f, 0.3f));
+    }
+  }
+  for (int k = 0; k < 8; ++k) {
+    engine::PixelPainter::FillCircle(pixels, {random.Range(0.0f, 960.0f), 160}, 6,
+                                     Color(1, 1, 0.6f, 0.3f));
+  }
+  return engine::Texture::Create(std::move(pixels));
+}
+
+void BM_DrawBackdrop(benchmark::State& state) {
+  std::string error;
+  auto backend = engine::OffscreenBackend::Create(960, 640, error);
+  engine::PixelBuffer skyPixels(4, 64, Color(0.6f, 0.6f, 0.6f));
+  auto sky = engine::Texture::Create(std::move(skyPixels));
+  auto strip = Strip();
+  float scroll = 0;
+  for (auto _ : state) {
+    backend->Clear(Color::Black());
+    backend->DrawQuad(sky.get(), engine::Painter::RectQuad({-320, -32}, {1600, 704}, {0, 0}, 0),
+                      {0, 0, 1, 1}, Color(0.16f, 0.4f, 0.5f));
+    for (float x : {-scroll, 1920 - scroll}) {
+      backend->DrawQuad(strip.get(), engine::Painter::RectQuad({x, 0}, {1920, 640}, {0, 0}, 0),
+                        {0, 0, 1, 1}, Color::White());
+    }
+    scroll = scroll < 1900 ? scroll + 3.3f : 0;
+  }
+}
+BENCHMARK(BM_DrawBackdrop)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeScreenshot(benchmark::State& state) {
   Bench bench(25, 25);

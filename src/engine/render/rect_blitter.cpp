@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/span_blender.h"
 
 namespace engine {
 
 namespace {
+// Stretches smaller than this are cheaper to redo than to keep; bigger ones would keep too much.
+constexpr long kFewestKeptPixels = 256 * 256;
+constexpr long kMostKeptPixels = 1L << 22;
+
 bool Whole(float v) {
   return std::abs(v - std::round(v)) < 1e-3f;
 }
@@ -68,6 +73,8 @@ void RectBlitter::Copy(const RasterTarget& target, const UprightRect& dst, const
   if (oneToOne) {
     CopyOneToOne(target, dst, level, static_cast<int>(std::lround(scaled.x)),
                  static_cast<int>(std::lround(scaled.y)), tint);
+  } else if (const ScaledCopy* kept = Kept(dst, texture, level, scaled)) {
+    kept->Draw(target, FirstCentre(dst.x), FirstCentre(dst.y), tint);
   } else {
     Stretch(target, dst, level, scaled, tint);
   }
@@ -103,21 +110,41 @@ void RectBlitter::CopyOneToOne(const RasterTarget& target, const UprightRect& ds
   }
 }
 
+const ScaledCopy* RectBlitter::Kept(const UprightRect& dst, const Texture& texture,
+                                    const Texture::Level& level, const ScreenRect& texels) {
+  int w = static_cast<int>(std::lround(dst.w));
+  int h = static_cast<int>(std::lround(dst.h));
+  long area = static_cast<long>(w) * h;
+  if (area < kFewestKeptPixels || area > kMostKeptPixels) return nullptr;
+  ScaledCopy::Key key{level.index, texels, w, h, dst.flipX, dst.flipY};
+  ScaledCopies& copies = texture.scaledCopies();
+  if (const ScaledCopy* found = copies.Find(key)) return found;
+  if (!copies.MissedAgain(key)) return nullptr;
+  // Stretched over clear pixels, each keeps exactly the texel the stretch blends.
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area));
+  RasterTarget into{pixels.data(), w, h, 0, 0, w, h};
+  UprightRect whole{0, 0, static_cast<float>(w), static_cast<float>(h), dst.flipX, dst.flipY};
+  Stretch(into, whole, level, texels, argb::Tint{});
+  return &copies.Keep(ScaledCopy(key, std::move(pixels)));
+}
+
 // Samples at pixel centres mapped back into the region, between the four nearest texels: each
 // band of columns looks up its texel pairs once, and each row mixes its two texel rows once
 // over the texels the band reads.
 void RectBlitter::Stretch(const RasterTarget& target, const UprightRect& dst,
                           const Texture::Level& texture, const ScreenRect& texels,
                           argb::Tint tint) {
-  int x0 = std::max(FirstCentre(dst.x), target.clipX0);
+  int first = FirstCentre(dst.x);
+  int x0 = std::max(first, target.clipX0);
   int x1 = std::min(FirstCentre(dst.x + dst.w), target.clipX1);
   int y0 = std::max(FirstCentre(dst.y), target.clipY0);
   int y1 = std::min(FirstCentre(dst.y + dst.h), target.clipY1);
   if (x0 >= x1 || y0 >= y1) return;
   float du = texels.w / dst.w * (dst.flipX ? -1 : 1);
   float dv = texels.h / dst.h * (dst.flipY ? -1 : 1);
-  float u0 = (dst.flipX ? texels.x + texels.w : texels.x) + (x0 + 0.5f - dst.x) * du - 0.5f;
-  float v0 = (dst.flipY ? texels.y + texels.h : texels.y) + (y0 + 0.5f - dst.y) * dv - 0.5f;
+  float uLeft = (dst.flipX ? texels.x + texels.w : texels.x) + (first + 0.5f - dst.x) * du - 0.5f;
+  // From the pixel's own row and column, so it comes out the same whichever clip it is under.
+  float vTop = (dst.flipY ? texels.y + texels.h : texels.y) - 0.5f;
   TexelRange cols(texels.x, texels.w, texture.width);
   TexelRange rows(texels.y, texels.h, texture.height);
   // 16.16 fixed point; the weights keep the top 8 bits of the fraction.
@@ -130,7 +157,7 @@ void RectBlitter::Stretch(const RasterTarget& target, const UprightRect& dst,
   std::uint32_t weight[SpanBlender::kChunk], mixed[kMixed], sampled[SpanBlender::kChunk];
   for (int x = x0; x < x1; x += band) {
     int n = std::min(band, x1 - x);
-    int u = fixed(u0) + (x - x0) * stepU;
+    int u = fixed(uLeft) + (x - first) * stepU;
     int lo = cols(std::min(u, u + (n - 1) * stepU) >> 16);
     int hi = cols((std::max(u, u + (n - 1) * stepU) >> 16) + 1);
     for (int i = 0; i < n; ++i, u += stepU) {
@@ -141,7 +168,7 @@ void RectBlitter::Stretch(const RasterTarget& target, const UprightRect& dst,
     int mixedRow = -1;
     std::uint32_t mixedWeight = 0;
     for (int y = y0; y < y1; ++y) {
-      int v = fixed(v0 + (y - y0) * dv);
+      int v = fixed(vTop + (y + 0.5f - dst.y) * dv);
       std::uint32_t fy = static_cast<std::uint32_t>((v >> 8) & 255);
       if (v >> 16 != mixedRow || fy != mixedWeight) {
         const std::uint32_t* upper =

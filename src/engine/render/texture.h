@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/pixel_buffer.h"
+#include "engine/render/scaled_copies.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -39,6 +40,9 @@ class Texture {
   // Levels stop at one texel wide or high; past that the smallest comes back.
   Level MipLevel(int level) const;
 
+  // Stretched copies of this texture that the offscreen blitter made and keeps with it.
+  ScaledCopies& scaledCopies() const { return scaled_copies_; }
+
   // The copy on `renderer`, made on first use; `rendererAlive` turns false when the renderer
   // goes, and the copy then goes with it.
   SDL_Texture* Upload(SDL_Renderer* renderer,
@@ -58,6 +62,7 @@ class Texture {
   PixelBuffer pixels_;
   mutable std::vector<std::uint32_t> premultiplied_;
   mutable std::vector<LevelData> mips_;
+  mutable ScaledCopies scaled_copies_;
   mutable SDL_Renderer* owner_ = nullptr;
   mutable std::weak_ptr<const bool> owner_alive_;
   mutable SDL_Texture* uploaded_ = nullptr;

@@ -1,0 +1,51 @@
+#pragma once
+// A texture region stretched once to a whole-pixel size and kept, each row cut into runs of
+// clear, opaque and translucent texels: a big stretched layer is then drawn by copying rows,
+// skipping what is clear and blending only where something shows through.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/argb.h"
+#include "engine/render/raster_target.h"
+#include "engine/render/screen_rect.h"
+
+namespace engine {
+
+class ScaledCopy {
+ public:
+  // What the copy was made from: a mip level's region, the size it was stretched to, mirroring.
+  struct Key {
+    int level = 0;
+    ScreenRect texels;
+    int width = 0;
+    int height = 0;
+    bool flipX = false;
+    bool flipY = false;
+    bool operator==(const Key&) const = default;
+  };
+
+  // `pixels` holds key.width × key.height premultiplied texels, row after row.
+  ScaledCopy(const Key& key, std::vector<std::uint32_t> pixels);
+
+  const Key& key() const { return key_; }
+  const std::uint32_t* pixels() const { return pixels_.data(); }
+  // The copy tinted over the target with its top-left pixel at (left, top).
+  void Draw(const RasterTarget& target, int left, int top, argb::Tint tint) const;
+
+ private:
+  enum class Kind : std::uint8_t { kClear, kOpaque, kMixed };
+  struct Run {
+    int from;
+    int to;
+    Kind kind;
+  };
+  void CutRow(const std::uint32_t* row);
+
+  Key key_;
+  std::vector<std::uint32_t> pixels_;
+  std::vector<Run> runs_;
+  // Where each row's runs start in runs_, and one past the last row's.
+  std::vector<int> row_starts_;
+};
+
+}  // namespace engine
