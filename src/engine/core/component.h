@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/block_recycler.h"
 #include "engine/core/collision.h"
 #include "engine/core/routine.h"
 
@@ -20,6 +21,15 @@ class Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
+
+  // A component lives in a block of its scene's recycler (GameObject::AddComponent), or on the
+  // heap when made elsewhere; delete returns the block to where it came from.
+  static void* operator new(std::size_t size, BlockRecycler& from) {
+    return BlockRecycler::Take(&from, size);
+  }
+  static void* operator new(std::size_t size) { return BlockRecycler::Take(nullptr, size); }
+  static void operator delete(void* block) noexcept { BlockRecycler::Give(block); }
+  static void operator delete(void* block, BlockRecycler&) noexcept { BlockRecycler::Give(block); }
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;

@@ -5,9 +5,29 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(scene), name_(std::move(name)), transform_(*this) {}
+    : scene_(scene), blocks_(scene.blocks()), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::Park() {
+  components_.clear();
+  transform_.Reset();
+}
+
+void GameObject::Revive() {
+  name_.clear();
+  tag_.assign("Untagged");
+  layer_ = 0;
+  active_self_ = active_in_hierarchy_ = true;
+  destroyed_ = persistent_ = created_ = false;
+  template_ = nullptr;
+  // A handle to the object that was here must keep answering "gone".
+  if (alive_.use_count() == 1) {
+    *alive_ = true;
+  } else {
+    alive_ = std::make_shared<bool>(true);
+  }
+}
 
 void GameObject::setLayer(int layer) {
   if (layer == layer_) return;

@@ -48,7 +48,8 @@ class GameObject {
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "recycled blocks align to 16");
+    auto component = std::unique_ptr<T>(new (blocks_) T(std::forward<Args>(args)...));
     T& ref = *component;
     Attach(std::move(component));
     return ref;
@@ -114,8 +115,13 @@ class GameObject {
   }
   void Attach(std::unique_ptr<Component> component);
   void RefreshActivity();
+  // A destroyed object's shell, emptied for reuse: no components, no parent, no children.
+  void Park();
+  // A parked shell made new: every field as a fresh object's, the buffers kept.
+  void Revive();
 
   Scene& scene_;
+  BlockRecycler& blocks_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

@@ -18,11 +18,15 @@ class Scene::BuildScope {
   explicit BuildScope(Scene& scene) : scene_(scene) { ++scene_.build_depth_; }
   ~BuildScope() {
     if (--scene_.build_depth_ > 0) return;
+    // Borrow the kept buffer, so the list keeps its capacity (a nested build starts empty).
     std::vector<GameObject*> built;
+    built.swap(scene_.built_);
     built.swap(scene_.under_construction_);
     for (GameObject* object : built) {
       if (!object->destroyed_) scene_.RunCreation(*object);
     }
+    built.clear();
+    scene_.built_.swap(built);
   }
 
  private:
@@ -58,10 +62,20 @@ void Scene::BuildScene() {
   builder_(*this);
 }
 
-GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
-  auto object = std::make_unique<GameObject>(*this, std::move(name));
-  GameObject& ref = *object;
-  objects_.push_back(std::move(object));
+GameObject& Scene::TakeShell() {
+  if (shells_.empty()) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::string()));
+  } else {
+    objects_.push_back(std::move(shells_.back()));
+    shells_.pop_back();
+    objects_.back()->Revive();
+  }
+  return *objects_.back();
+}
+
+GameObject& Scene::CreateObject(std::string_view name, GameObject* parent) {
+  GameObject& ref = TakeShell();
+  ref.name_.assign(name);
   if (parent) ref.transform().SetParent(&parent->transform(), false);
   if (build_depth_ > 0) {
     under_construction_.push_back(&ref);
@@ -73,7 +87,8 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 
 GameObject& Scene::Instantiate(const Template& recipe, GameObject* parent) {
   BuildScope scope(*this);
-  GameObject& root = CreateObject(recipe.name + " (Clone)", parent);
+  GameObject& root = CreateObject(recipe.name, parent);
+  root.name_.append(" (Clone)");
   root.template_ = &recipe;
   recipe.build(root);
   return root;
@@ -88,7 +103,8 @@ GameObject& Scene::Instantiate(const Template& recipe, Vec3 position, GameObject
 
 GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
   BuildScope scope(*this);
-  GameObject& copy = CreateObject(original.name() + " (Clone)", parent);
+  GameObject& copy = CreateObject(original.name(), parent);
+  copy.name_.append(" (Clone)");
   copy.template_ = original.template_;
   if (copy.template_) copy.template_->build(copy);
   copy.transform().setPosition(original.transform().position());
@@ -256,9 +272,23 @@ void Scene::RemoveDestroyed() {
     std::erase_if(pending_start_, [](Component* c) { return c->owner_->destroyed_; });
     std::erase_if(components_, [](Component* c) { return c->owner_->destroyed_; });
     std::erase_if(under_construction_, [](GameObject* o) { return o->destroyed_; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    ParkDestroyed();
     doomed_.swap(doomed);
   }
+}
+
+// Removed objects give up their components and wait, emptied, for the next CreateObject.
+void Scene::ParkDestroyed() {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (objects_[i]->destroyed_) {
+      objects_[i]->Park();
+      shells_.push_back(std::move(objects_[i]));
+    } else if (kept++ != i) {
+      objects_[kept - 1] = std::move(objects_[i]);
+    }
+  }
+  objects_.resize(kept);
 }
 
 void Scene::PerformReload() {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/block_recycler.h"
 #include "engine/core/frame_hook.h"
 #include "engine/core/frame_profile.h"
 #include "engine/core/game_clock.h"
@@ -37,6 +38,8 @@ class Scene {
   Scheduler& scheduler() { return scheduler_; }
   TemplateLibrary& templates() { return templates_; }
   LayerTable& layers() { return layers_; }
+  // Where components' memory is kept between one object and the next.
+  BlockRecycler& blocks() { return blocks_; }
 
   // The recipe that builds the scene's objects; Load runs it the first time, reloads again.
   void SetBuilder(std::function<void(Scene&)> builder) { builder_ = std::move(builder); }
@@ -47,7 +50,8 @@ class Scene {
   // Removes every object at once, persistent ones too (shutdown, before the subsystems go).
   void DestroyAll();
 
-  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Destroyed objects' shells are reused, so steady play makes objects without the heap.
+  GameObject& CreateObject(std::string_view name, GameObject* parent = nullptr);
   GameObject& Instantiate(const Template& recipe, GameObject* parent = nullptr);
   GameObject& Instantiate(const Template& recipe, Vec3 position, GameObject* parent = nullptr);
   // A fresh copy built from the original's template (or an empty object when it has none).
@@ -119,6 +123,8 @@ class Scene {
   void Remove(GameObject& object);
   void PerformReload();
   void BuildScene();
+  GameObject& TakeShell();
+  void ParkDestroyed();
 
   GameClock clock_;
   Input input_;
@@ -127,10 +133,13 @@ class Scene {
   TemplateLibrary templates_;
   LayerTable layers_;
   std::function<void(Scene&)> builder_;
+  BlockRecycler blocks_;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> shells_;
   std::vector<Component*> components_;
   std::vector<Component*> pending_start_;
   std::vector<GameObject*> under_construction_;
+  std::vector<GameObject*> built_;
   std::vector<GameObject*> doomed_;
   int build_depth_ = 0;
   bool any_destroyed_ = false;

@@ -141,4 +141,12 @@ void Transform::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + index, this);
 }
 
+void Transform::Reset() {
+  local_position_ = {};
+  local_rotation_ = 0;
+  local_scale_ = {1, 1, 1};
+  parent_ = nullptr;
+  children_.clear();
+}
+
 }  // namespace engine

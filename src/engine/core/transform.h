@@ -47,6 +47,9 @@ class Transform {
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   const std::vector<Transform*>& children() const { return children_; }
+  // Back to a fresh transform with no parent or children (a recycled object's shell); the
+  // objects it was linked to are not told.
+  void Reset();
 
  private:
   struct Affine {

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/block_recycler.h"
+#include "engine/core/ref.h"
+#include "support/scene_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+class Counter : public engine::Component {
+ public:
+  void OnCreate() override { steps.push_back("create"); }
+  void OnEnable() override { steps.push_back("enable"); }
+  void OnStart() override { steps.push_back("start"); }
+  void OnFrame() override { ++frames; }
+
+  std::vector<std::string> steps;
+  int frames = 0;
+  int hits = 0;
+};
+
+class RecyclingTest : public testing_support::SceneFixture {
+ protected:
+  RecyclingTest() {
+    spark = &scene.templates().Add("Spark", [](GameObject& root) {
+      root.AddComponent<Counter>();
+      root.scene().CreateObject("glow", &root);
+    });
+  }
+  // A copy that has lived: played frames, changed every setting a game changes.
+  GameObject& WornCopy() {
+    GameObject& copy = scene.Instantiate(*spark, {5, 6, 0});
+    Frames(2);
+    copy.setTag("Hot");
+    copy.setLayer(3);
+    copy.transform().setLocalScale({2, 2, 2});
+    copy.transform().setRotation(45);
+    copy.GetComponent<Counter>()->hits = 7;
+    scene.CreateObject("spark", &copy);
+    return copy;
+  }
+
+  const engine::Template* spark = nullptr;
+};
+
+TEST_F(RecyclingTest, ACopyMadeInADestroyedCopysPlaceIsLikeAFreshOne) {
+  GameObject& worn = WornCopy();
+  Counter* wornCounter = worn.GetComponent<Counter>();
+  std::set<const GameObject*> shells{&worn};
+  for (engine::Transform* child : worn.transform().children()) shells.insert(&child->gameObject());
+  engine::Ref<GameObject> old(&worn);
+  scene.Destroy(worn);
+  Frames(1);
+  ASSERT_FALSE(old);
+
+  GameObject& copy = scene.Instantiate(*spark);
+  auto* counter = copy.GetComponent<Counter>();
+  // Made new in the destroyed copy's shells and block.
+  EXPECT_TRUE(shells.contains(&copy));
+  EXPECT_EQ(counter, wornCounter);
+  EXPECT_FALSE(old);  // a handle to the destroyed copy still answers "gone"
+  EXPECT_TRUE(engine::Ref<GameObject>(&copy));
+  EXPECT_EQ(copy.name(), "Spark (Clone)");
+  EXPECT_EQ(copy.tag(), "Untagged");
+  EXPECT_EQ(copy.layer(), 0);
+  EXPECT_TRUE(copy.activeInHierarchy());
+  EXPECT_FALSE(copy.isDestroyed());
+  EXPECT_EQ(copy.sourceTemplate(), spark);
+  EXPECT_EQ(copy.transform().position(), engine::Vec3(0, 0, 0));
+  EXPECT_EQ(copy.transform().rotation(), 0);
+  EXPECT_EQ(copy.transform().localScale(), engine::Vec3(1, 1, 1));
+  EXPECT_EQ(copy.transform().parent(), nullptr);
+  ASSERT_EQ(copy.transform().childCount(), 1);
+  GameObject& glow = copy.transform().GetChild(0)->gameObject();
+  EXPECT_TRUE(shells.contains(&glow));
+  EXPECT_EQ(glow.name(), "glow");
+  EXPECT_EQ(glow.transform().childCount(), 0);
+  EXPECT_EQ(copy.components().size(), 1u);
+  EXPECT_EQ(counter->hits, 0);
+  EXPECT_EQ(counter->steps, (std::vector<std::string>{"create", "enable"}));
+  Frames(1);
+  EXPECT_EQ(counter->steps, (std::vector<std::string>{"create", "enable", "start"}));
+  EXPECT_EQ(counter->frames, 1);
+  EXPECT_EQ(scene.objectCount(), 2u);
+}
+
+TEST_F(RecyclingTest, AChildDestroyedAloneLeavesItsParentAndComesBackWithout) {
+  GameObject& parent = scene.CreateObject("parent");
+  GameObject& child = scene.CreateObject("child", &parent);
+  scene.Destroy(child);
+  Frames(1);
+  EXPECT_EQ(parent.transform().childCount(), 0);
+  GameObject& next = scene.CreateObject("next");
+  EXPECT_EQ(&next, &child);
+  EXPECT_EQ(next.transform().parent(), nullptr);
+  EXPECT_EQ(scene.Find("next"), &next);
+  EXPECT_EQ(scene.Find("child"), nullptr);
+}
+
+TEST(BlockRecyclerTest, KeepsBlocksBySizeAndLeavesLargeOnesToTheHeap) {
+  engine::BlockRecycler blocks;
+  void* small = engine::BlockRecycler::Take(&blocks, 40);
+  engine::BlockRecycler::Give(small);
+  EXPECT_EQ(blocks.keptBlocks(), 1u);
+  void* other = engine::BlockRecycler::Take(&blocks, 100);
+  EXPECT_NE(other, small);                                     // another size class
+  EXPECT_EQ(engine::BlockRecycler::Take(&blocks, 33), small);  // same class: reused
+  EXPECT_EQ(blocks.keptBlocks(), 0u);
+  engine::BlockRecycler::Give(small);
+  engine::BlockRecycler::Give(other);
+  EXPECT_EQ(blocks.keptBlocks(), 2u);
+  engine::BlockRecycler::Give(engine::BlockRecycler::Take(&blocks, 1 << 16));
+  engine::BlockRecycler::Give(engine::BlockRecycler::Take(nullptr, 40));
+  EXPECT_EQ(blocks.keptBlocks(), 2u);
+}
+
+TEST(BlockRecyclerTest, AComponentMadeOutsideASceneLivesOnTheHeap) {
+  auto counter = std::make_unique<Counter>();
+  counter->hits = 3;
+  EXPECT_EQ(counter->hits, 3);
+}
+
+}  // namespace
