@@ -49,9 +49,10 @@ void BallFlight::Step(const World& world, float dt, float t, float jumpAfter) {
   } else {
     vy_ = 0;
   }
-  if (world.physics->OverlapCircle(position_, radius_ + kSpikeMargin, world.spikes) ||
+  // Cheapest first: the physics query walks the whole world's tree.
+  if (std::abs(position_.y - world.viewY) > world.viewHalf + radius_ ||
       world.hazards->Hits(position_, radius_, t) ||
-      std::abs(position_.y - world.viewY) > world.viewHalf + radius_) {
+      world.physics->OverlapCircle(position_, radius_ + kSpikeMargin, world.spikes)) {
     dead_ = true;
     return;
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -22,6 +24,7 @@ constexpr float kPickupWorth = 0.01f;
 constexpr float kTapCost = 0.02f;
 constexpr float kLeaderWeight = 1.5f;
 constexpr float kTie = 0.05f;
+constexpr float kNoRival = std::numeric_limits<float>::infinity();
 }  // namespace
 
 JumpPlanner::JumpPlanner(engine::Scene& scene) : scene_(scene), hazards_(scene) {
@@ -83,7 +86,7 @@ void JumpPlanner::Advance(Flights& flights, int moment, bool tap) const {
   for (BallFlight& flight : flights) flight.NoteClearance(world_);
 }
 
-float JumpPlanner::Worth(const Flights& flights) const {
+float JumpPlanner::Worth(const Flights& flights, int taps) const {
   float worth = 0;
   for (std::size_t i = 0; i < flights.size(); ++i) {
     const BallFlight& f = flights[i];
@@ -93,23 +96,31 @@ float JumpPlanner::Worth(const Flights& flights) const {
                  kPickupWorth * static_cast<float>(f.pickups());
     worth += (i == 0 ? kLeaderWeight : 1) * ball;
   }
+  for (int i = 0; i < taps; ++i) worth -= kTapCost;
   return worth;
 }
 
-float JumpPlanner::Search(Flights flights, int moment, int tapsLeft, bool tap) const {
+bool JumpPlanner::Matches(float worth, float rival) {
+  return !(rival > worth + kTie);
+}
+
+float JumpPlanner::Search(Flights flights, int moment, int spent, int tapsLeft, bool tap,
+                          float rival) const {
   Advance(flights, moment, tap);
-  float spent = tap ? kTapCost : 0;
-  if (moment + 1 == kMoments || flights.front().dead()) return Worth(flights) - spent;
-  float best = Search(flights, moment + 1, tapsLeft, false);
+  if (tap) ++spent;
+  if (moment + 1 == kMoments || flights.front().dead()) return Worth(flights, spent);
+  float best = Search(flights, moment + 1, spent, tapsLeft, false, rival);
   // Two taps a moment apart at least: a tap right after another only repeats it.
-  if (tapsLeft > 0 && !tap) best = std::max(best, Search(flights, moment + 1, tapsLeft - 1, true));
-  return best - spent;
+  if (tapsLeft > 0 && !tap && !Matches(best, rival)) {
+    best = std::max(best, Search(std::move(flights), moment + 1, spent, tapsLeft - 1, true, rival));
+  }
+  return best;
 }
 
 bool JumpPlanner::ShouldTap(const std::vector<game::Hero*>& heroes) {
   if (!world_.physics || !Prepare(heroes)) return false;
-  float wait = Search(start_, 0, kMaxTaps, false);
-  float now = Search(start_, 0, kMaxTaps - 1, true);
+  float now = Search(start_, 0, 0, kMaxTaps - 1, true, kNoRival);
+  float wait = Search(start_, 0, 0, kMaxTaps, false, now);
   return now > wait + kTie;
 }
 

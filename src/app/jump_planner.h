@@ -44,9 +44,12 @@ class JumpPlanner {
 
   // Flies every ball through one moment, the tap (if any) landing early in it.
   void Advance(Flights& flights, int moment, bool tap) const;
-  // The best worth reachable from this moment on, having flown it with `tap`.
-  float Search(Flights flights, int moment, int tapsLeft, bool tap) const;
-  float Worth(const Flights& flights) const;
+  // The best worth reachable from this moment on, having flown it with `tap` after `spent` taps.
+  // It stops early once a sequence is worth as much as `rival` within the tie margin: then the
+  // rival cannot clearly win, which is all the caller asks.
+  float Search(Flights flights, int moment, int spent, int tapsLeft, bool tap, float rival) const;
+  float Worth(const Flights& flights, int taps) const;
+  static bool Matches(float worth, float rival);
   bool Prepare(const std::vector<game::Hero*>& heroes);
   static float TapDelay(const engine::GameClock& clock);
 
