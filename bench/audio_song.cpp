@@ -1,5 +1,6 @@
 // Streaming a synthesised song (four drum voices, bass, lead and chords) for one second of
-// 48 kHz stereo output through a looping source.
+// 48 kHz stereo output through a looping source; starting one of the game's songs (long pad
+// tails ring over its loop's start), as a song pick-up does, and making its clip.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_source.h"
 #include "engine/audio/synth/sequencer.h"
+#include "game/assets/songs/song_catalogue.h"
 
 namespace {
 
@@ -60,5 +62,25 @@ void BM_StreamSongOneSecond(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StreamSongOneSecond)->Unit(benchmark::kMillisecond);
+
+Song DeepCave() {
+  return game::SongCatalogue::Find("deep_cave")->compose();
+}
+
+void BM_StartGameSong(benchmark::State& state) {
+  auto clip = Sequencer::MakeClip("deep_cave", DeepCave(), 48000);
+  SoundSource music;
+  for (auto _ : state) {
+    music.setClip(clip);
+    music.Play();
+  }
+}
+BENCHMARK(BM_StartGameSong)->Unit(benchmark::kMicrosecond);
+
+void BM_MakeGameSongClip(benchmark::State& state) {
+  Song song = DeepCave();
+  for (auto _ : state) benchmark::DoNotOptimize(Sequencer::MakeClip("deep_cave", song, 48000));
+}
+BENCHMARK(BM_MakeGameSongClip)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -125,6 +125,21 @@ TEST(Sequencer, LoopIsPeriodicAndAnyPositionRendersTheSame) {
             0);
 }
 
+// Every play starts from the loop's start: a seek there, whatever was read before, renders the
+// first pass again, the tails of the last notes over its start included.
+TEST(Sequencer, SeekToTheStartRendersTheFirstPassAgain) {
+  Sequencer sequencer(audio_test::ExampleSong(), kRate);
+  std::int64_t loop = sequencer.loopFrames();
+  auto stream = sequencer.OpenStream();
+  std::vector<float> first = ReadStream(*stream, 9600);
+  for (std::int64_t start : {std::int64_t{0}, loop, -2 * loop}) {
+    ReadStream(*stream, loop / 3);
+    stream->Seek(start);
+    std::vector<float> again = ReadStream(*stream, 9600);
+    EXPECT_EQ(std::memcmp(again.data(), first.data(), first.size() * sizeof(float)), 0) << start;
+  }
+}
+
 TEST(Sequencer, RejectsASongWithoutSteps) {
   Song song;
   song.bars = 0;

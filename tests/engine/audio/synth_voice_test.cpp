@@ -73,18 +73,40 @@ TEST(SynthVoice, EnvelopeRisesHoldsAndReleases) {
   EXPECT_FLOAT_EQ(envelope.Duration(1.0f), 1.2f);
 }
 
+// Skipping moves every part of a voice on as mixing would (the tone's phase and pitch sweep, the
+// noise, the filter's memory), and mixing in pieces of any size makes the same samples.
 TEST(SynthVoice, SkipResumesANoteExactlyWhereMixingWouldBe) {
+  Instrument buzz;
+  buzz.waveform = Waveform::Square;
+  buzz.noise = 0.3f;
+  buzz.sweepFrom = 2.0f;
+  buzz.sweepTime = 0.05f;
+  struct Case {
+    const char* name;
+    Instrument instrument;
+    int skip;
+  };
+  const Case cases[] = {{"snare", Instrument::Snare(), 1000},
+                        {"kick mid-sweep", Instrument::Kick(), 1000},
+                        {"kick past its sweep", Instrument::Kick(), 3333},
+                        {"hi-hat", Instrument::ClosedHiHat(), 777},
+                        {"unfiltered noisy square", buzz, 5000}};
   NoteParams note;
   note.frequency = 300.0f;
-  Instrument snare = Instrument::Snare();
-  Voice played(snare, note, kVoiceRate);
-  Voice skipped(snare, note, kVoiceRate);
-  std::vector<float> all(2 * 3000, 0.0f);
-  played.Mix(all.data(), 3000);
-  skipped.Skip(1000);
-  std::vector<float> rest(2 * 2000, 0.0f);
-  skipped.Mix(rest.data(), 2000);
-  EXPECT_TRUE(std::equal(rest.begin(), rest.end(), all.begin() + 2000));
+  for (const Case& c : cases) {
+    Voice played(c.instrument, note, kVoiceRate);
+    Voice skipped(c.instrument, note, kVoiceRate);
+    std::vector<float> all(2 * static_cast<std::size_t>(c.skip + 2000), 0.0f);
+    played.Mix(all.data(), c.skip + 2000);
+    skipped.Skip(c.skip);
+    std::vector<float> rest(2 * 2000, 0.0f);
+    int done = 0;
+    for (int piece : {1, 127, 300, 1572}) {
+      skipped.Mix(rest.data() + 2 * done, piece);
+      done += piece;
+    }
+    EXPECT_TRUE(std::equal(rest.begin(), rest.end(), all.begin() + 2 * c.skip)) << c.name;
+  }
 }
 
 // The jump effect glides up an octave onto 880 Hz.

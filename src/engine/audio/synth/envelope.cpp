@@ -9,6 +9,13 @@ float Envelope::Level(float t, float gate) const {
   return Held(gate) * (1.0f - since / release);
 }
 
+void Envelope::Levels(float* out, int frames, std::int64_t first, float secondsPerFrame,
+                      float gate) const {
+  for (int i = 0; i < frames; ++i) {
+    out[i] = Level(static_cast<float>(first + i) * secondsPerFrame, gate);
+  }
+}
+
 float Envelope::Held(float t) const {
   if (t < attack) return t / attack;
   t -= attack;

@@ -1,5 +1,7 @@
 #pragma once
 // Attack, decay, sustain, release: the loudness of a note over its life, linear segments.
+#include <cstdint>
+
 namespace engine {
 
 struct Envelope {
@@ -10,6 +12,8 @@ struct Envelope {
 
   // The level `t` seconds into a note held down for `gate` seconds.
   float Level(float t, float gate) const;
+  // Level(frame x secondsPerFrame, gate) for `frames` frames from `first`.
+  void Levels(float* out, int frames, std::int64_t first, float secondsPerFrame, float gate) const;
   // How long a note held `gate` seconds sounds, release included.
   float Duration(float gate) const { return gate + release; }
 

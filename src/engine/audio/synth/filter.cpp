@@ -16,24 +16,41 @@ Filter::Filter(const FilterSettings& settings, int sampleRate) : mode_(settings.
   a3_ = g * a2_;
 }
 
-float Filter::Process(float in) {
-  if (mode_ == FilterMode::None) return in;
-  float v3 = in - ic2_;
-  float v1 = a1_ * ic1_ + a2_ * v3;
-  float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
-  ic1_ = 2.0f * v1 - ic1_;
-  ic2_ = 2.0f * v2 - ic2_;
+void Filter::Process(float* samples, int frames) {
   switch (mode_) {
     case FilterMode::LowPass:
-      return v2;
+      return Run<FilterMode::LowPass>(samples, frames);
     case FilterMode::HighPass:
-      return in - k_ * v1 - v2;
+      return Run<FilterMode::HighPass>(samples, frames);
     case FilterMode::BandPass:
-      return v1;
+      return Run<FilterMode::BandPass>(samples, frames);
     case FilterMode::None:
       break;
   }
-  return in;
+}
+
+// The state lives in locals for the loop: the samples could alias the members otherwise.
+template <FilterMode kMode>
+void Filter::Run(float* samples, int frames) {
+  const float k = k_, a1 = a1_, a2 = a2_, a3 = a3_;
+  float ic1 = ic1_, ic2 = ic2_;
+  for (int i = 0; i < frames; ++i) {
+    float in = samples[i];
+    float v3 = in - ic2;
+    float v1 = a1 * ic1 + a2 * v3;
+    float v2 = ic2 + a2 * ic1 + a3 * v3;
+    ic1 = 2.0f * v1 - ic1;
+    ic2 = 2.0f * v2 - ic2;
+    if constexpr (kMode == FilterMode::LowPass) {
+      samples[i] = v2;
+    } else if constexpr (kMode == FilterMode::HighPass) {
+      samples[i] = in - k * v1 - v2;
+    } else {
+      samples[i] = v1;
+    }
+  }
+  ic1_ = ic1;
+  ic2_ = ic2;
 }
 
 }  // namespace engine

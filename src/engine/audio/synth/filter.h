@@ -14,9 +14,14 @@ class Filter {
  public:
   Filter(const FilterSettings& settings, int sampleRate);
 
-  float Process(float in);
+  // Filters `frames` samples in place.
+  void Process(float* samples, int frames);
+  bool active() const { return mode_ != FilterMode::None; }
 
  private:
+  template <FilterMode kMode>
+  void Run(float* samples, int frames);
+
   FilterMode mode_;
   float k_ = 1.0f;
   float a1_ = 0.0f;

@@ -32,6 +32,7 @@ Sequencer::Sequencer(const Song& song, int sampleRate)
   for (std::size_t i = 0; i < notes_.size(); ++i) notes_[i].params.seed = i + 1;
   std::stable_sort(onsets_.begin(), onsets_.end(),
                    [](const auto& a, const auto& b) { return a.time < b.time; });
+  Ring(0, ringing_at_start_);
 }
 
 std::shared_ptr<const AudioClip> Sequencer::MakeClip(std::string name, const Song& song,
@@ -43,6 +44,30 @@ std::shared_ptr<const AudioClip> Sequencer::MakeClip(std::string name, const Son
 
 std::unique_ptr<ClipStream> Sequencer::OpenStream() const {
   return std::make_unique<SequencerStream>(*this);
+}
+
+void Sequencer::RingingAt(std::int64_t frame, std::vector<Voice>& voices) const {
+  if (frame == 0) {
+    voices = ringing_at_start_;
+    return;
+  }
+  Ring(frame, voices);
+}
+
+// In note order from the first note at or after `frame`, as a continuous play would have
+// started them.
+void Sequencer::Ring(std::int64_t frame, std::vector<Voice>& voices) const {
+  voices.clear();
+  auto first = std::lower_bound(notes_.begin(), notes_.end(), frame,
+                                [](const SequencedNote& n, std::int64_t f) { return n.onset < f; });
+  auto next = static_cast<std::size_t>(first - notes_.begin());
+  for (std::size_t k = 0; k < notes_.size(); ++k) {
+    const SequencedNote& note = notes_[(next + k) % notes_.size()];
+    std::int64_t into = ((frame - note.onset) % loop_frames_ + loop_frames_) % loop_frames_;
+    if (into == 0 || into >= note.length) continue;
+    voices.emplace_back(note.instrument, note.params, sample_rate_);
+    voices.back().Skip(into);
+  }
 }
 
 std::int64_t Sequencer::StepFrame(const Song& song, int step) const {

@@ -35,7 +35,13 @@ class Sequencer : public ClipGenerator {
 
   std::unique_ptr<ClipStream> OpenStream() const override;
 
+  // The voices of the notes still sounding at `frame` (0 <= frame < loop) that began before it,
+  // the previous pass's tails too, each moved on to that frame; the notes starting at `frame`
+  // are not among them.
+  void RingingAt(std::int64_t frame, std::vector<Voice>& voices) const;
+
  private:
+  void Ring(std::int64_t frame, std::vector<Voice>& voices) const;
   std::int64_t StepFrame(const Song& song, int step) const;
   void AddDrums(const Song& song);
   void AddMelodies(const Song& song);
@@ -45,6 +51,8 @@ class Sequencer : public ClipGenerator {
   std::int64_t loop_frames_;
   std::vector<SequencedNote> notes_;
   std::vector<Onset> onsets_;
+  // Every play starts here: moving the long tails on is done once, not at each start.
+  std::vector<Voice> ringing_at_start_;
 };
 
 }  // namespace engine

@@ -14,19 +14,11 @@ SequencerStream::SequencerStream(const Sequencer& sequencer) : sequencer_(sequen
 void SequencerStream::Seek(std::int64_t frame) {
   std::int64_t loop = sequencer_.loopFrames();
   position_ = ((frame % loop) + loop) % loop;
-  voices_.clear();
   const auto& notes = sequencer_.notes();
   auto first = std::lower_bound(notes.begin(), notes.end(), position_,
                                 [](const SequencedNote& n, std::int64_t f) { return n.onset < f; });
   next_ = static_cast<std::size_t>(first - notes.begin());
-  // Tails from the previous pass first, as a continuous play would have started them.
-  for (std::size_t k = 0; k < notes.size(); ++k) {
-    const SequencedNote& note = notes[(next_ + k) % notes.size()];
-    std::int64_t into = ((position_ - note.onset) % loop + loop) % loop;
-    if (into == 0 || into >= note.length) continue;
-    voices_.emplace_back(note.instrument, note.params, sequencer_.sampleRate());
-    voices_.back().Skip(into);
-  }
+  sequencer_.RingingAt(position_, voices_);
 }
 
 void SequencerStream::StartDueNotes() {

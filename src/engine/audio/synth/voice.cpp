@@ -24,33 +24,67 @@ Voice::Voice(const Instrument& instrument, const NoteParams& note, int sampleRat
   if (sweep_frames_ == 0) increment_ = static_cast<double>(note.frequency) / sampleRate;
 }
 
-float Voice::Next() {
-  float sample = tone_.Next(increment_);
-  if (noise_share_ > 0.0f) {
-    sample += (noise_.Next(0.0) - sample) * noise_share_;
+void Voice::Sweep(std::int64_t frame) {
+  if (frame < sweep_frames_) increment_ *= sweep_ratio_;
+}
+
+// Stage by stage over the block, each stage in the same order of operations as sample by sample.
+void Voice::RenderRaw(float* samples, int frames) {
+  auto sweeping = static_cast<int>(std::clamp<std::int64_t>(sweep_frames_ - frame_, 0, frames));
+  for (int i = 0; i < sweeping; ++i) {
+    samples[i] = tone_.Next(increment_);
+    Sweep(frame_ + i);
   }
-  if (frame_ < sweep_frames_) increment_ *= sweep_ratio_;
-  float level = envelope_.Level(static_cast<float>(frame_) * inverse_rate_, note_.gate);
-  ++frame_;
-  return filter_.Process(sample) * level * gain_;
+  tone_.Render(samples + sweeping, frames - sweeping, increment_);
+  if (noise_share_ > 0.0f) {
+    const float share = noise_share_;
+    for (int i = 0; i < frames; ++i) samples[i] += (noise_.Next(0.0) - samples[i]) * share;
+  }
+  filter_.Process(samples, frames);
 }
 
 void Voice::Mix(float* out, int frames) {
-  int n = static_cast<int>(std::min<std::int64_t>(frames, length_ - frame_));
-  for (int i = 0; i < n; ++i) {
-    float s = Next();
-    out[2 * i] += s * note_.left;
-    out[2 * i + 1] += s * note_.right;
+  auto n = static_cast<int>(std::min<std::int64_t>(frames, length_ - frame_));
+  std::array<float, kBlock> samples;
+  std::array<float, kBlock> levels;
+  const float gain = gain_, left = note_.left, right = note_.right;
+  for (int done = 0; done < n;) {
+    int m = std::min(kBlock, n - done);
+    RenderRaw(samples.data(), m);
+    envelope_.Levels(levels.data(), m, frame_, inverse_rate_, note_.gate);
+    frame_ += m;
+    float* o = out + 2 * done;
+    for (int i = 0; i < m; ++i) {
+      float s = samples[i] * levels[i] * gain;
+      o[2 * i] += s * left;
+      o[2 * i + 1] += s * right;
+    }
+    done += m;
   }
 }
 
+// Only the filter needs the samples themselves; an unfiltered voice just moves its phases on.
 void Voice::Skip(std::int64_t frames) {
-  std::array<float, 512> scratch{};
-  while (frames > 0 && !finished()) {
-    int n = static_cast<int>(std::min<std::int64_t>(frames, scratch.size() / 2));
-    Mix(scratch.data(), n);
-    frames -= n;
+  std::int64_t n = std::min(frames, length_ - frame_);
+  if (n <= 0) return;
+  if (filter_.active()) {
+    std::array<float, kBlock> samples;
+    for (std::int64_t done = 0; done < n;) {
+      auto m = static_cast<int>(std::min<std::int64_t>(kBlock, n - done));
+      RenderRaw(samples.data(), m);
+      frame_ += m;
+      done += m;
+    }
+    return;
   }
+  std::int64_t sweeping = std::clamp<std::int64_t>(sweep_frames_ - frame_, 0, n);
+  for (std::int64_t i = 0; i < sweeping; ++i) {
+    tone_.Advance(1, increment_);
+    Sweep(frame_ + i);
+  }
+  tone_.Advance(n - sweeping, increment_);
+  if (noise_share_ > 0.0f) noise_.Advance(n, 0.0);
+  frame_ += n;
 }
 
 }  // namespace engine

@@ -29,7 +29,11 @@ class Voice {
   std::int64_t length() const { return length_; }
 
  private:
-  float Next();
+  static constexpr int kBlock = 128;
+  // The next `frames` (at most kBlock) samples before the envelope: tone, noise and filter.
+  void RenderRaw(float* samples, int frames);
+  // Moves the pitch sweep on by one sample.
+  void Sweep(std::int64_t frame);
 
   Envelope envelope_;
   float gain_;
