@@ -54,6 +54,7 @@ struct Tint {
 
   static Tint Of(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
   bool white() const { return (r & g & b & a) == 255; }
+  bool operator==(const Tint&) const = default;
   // Multipliers for a premultiplied texel: every channel by the alpha, colours by their own.
   std::uint32_t red() const { return Div255(r * a); }
   std::uint32_t green() const { return Div255(g * a); }

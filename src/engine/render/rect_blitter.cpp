@@ -73,7 +73,7 @@ void RectBlitter::Copy(const RasterTarget& target, const UprightRect& dst, const
   if (oneToOne) {
     CopyOneToOne(target, dst, level, static_cast<int>(std::lround(scaled.x)),
                  static_cast<int>(std::lround(scaled.y)), tint);
-  } else if (const ScaledCopy* kept = Kept(dst, texture, level, scaled)) {
+  } else if (ScaledCopy* kept = Kept(dst, texture, level, scaled)) {
     kept->Draw(target, FirstCentre(dst.x), FirstCentre(dst.y), tint);
   } else {
     Stretch(target, dst, level, scaled, tint);
@@ -110,15 +110,15 @@ void RectBlitter::CopyOneToOne(const RasterTarget& target, const UprightRect& ds
   }
 }
 
-const ScaledCopy* RectBlitter::Kept(const UprightRect& dst, const Texture& texture,
-                                    const Texture::Level& level, const ScreenRect& texels) {
+ScaledCopy* RectBlitter::Kept(const UprightRect& dst, const Texture& texture,
+                              const Texture::Level& level, const ScreenRect& texels) {
   int w = static_cast<int>(std::lround(dst.w));
   int h = static_cast<int>(std::lround(dst.h));
   long area = static_cast<long>(w) * h;
   if (area < kFewestKeptPixels || area > kMostKeptPixels) return nullptr;
   ScaledCopy::Key key{level.index, texels, w, h, dst.flipX, dst.flipY};
   ScaledCopies& copies = texture.scaledCopies();
-  if (const ScaledCopy* found = copies.Find(key)) return found;
+  if (ScaledCopy* found = copies.Find(key)) return found;
   if (!copies.MissedAgain(key)) return nullptr;
   // Stretched over clear pixels, each keeps exactly the texel the stretch blends.
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area));

@@ -27,8 +27,8 @@ class RectBlitter {
   static void CopyOneToOne(const RasterTarget& target, const UprightRect& dst,
                            const Texture::Level& texture, int texelX, int texelY, argb::Tint tint);
   // The kept stretch of the region at the rectangle's whole-pixel size, made when worth it.
-  static const ScaledCopy* Kept(const UprightRect& dst, const Texture& texture,
-                                const Texture::Level& level, const ScreenRect& texels);
+  static ScaledCopy* Kept(const UprightRect& dst, const Texture& texture,
+                          const Texture::Level& level, const ScreenRect& texels);
   static void Stretch(const RasterTarget& target, const UprightRect& dst,
                       const Texture::Level& texture, const ScreenRect& texels, argb::Tint tint);
 };

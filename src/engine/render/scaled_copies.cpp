@@ -4,7 +4,7 @@
 
 namespace engine {
 
-const ScaledCopy* ScaledCopies::Find(const ScaledCopy::Key& key) const {
+ScaledCopy* ScaledCopies::Find(const ScaledCopy::Key& key) {
   auto at = std::find_if(copies_.begin(), copies_.end(),
                          [&](const ScaledCopy& c) { return c.key() == key; });
   return at == copies_.end() ? nullptr : &*at;
@@ -16,7 +16,7 @@ bool ScaledCopies::MissedAgain(const ScaledCopy::Key& key) {
   return again;
 }
 
-const ScaledCopy& ScaledCopies::Keep(ScaledCopy copy) {
+ScaledCopy& ScaledCopies::Keep(ScaledCopy copy) {
   if (copies_.size() >= kKept) copies_.pop_front();
   copies_.push_back(std::move(copy));
   return copies_.back();

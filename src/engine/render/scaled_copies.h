@@ -14,11 +14,11 @@ class ScaledCopies {
   static constexpr std::size_t kKept = 2;
 
   // The copy made under `key`, or null.
-  const ScaledCopy* Find(const ScaledCopy::Key& key) const;
+  ScaledCopy* Find(const ScaledCopy::Key& key);
   // After a miss: true when the previous miss had the same key, so a copy is worth making.
   bool MissedAgain(const ScaledCopy::Key& key);
   // Keeps `copy`, dropping the oldest beyond kKept.
-  const ScaledCopy& Keep(ScaledCopy copy);
+  ScaledCopy& Keep(ScaledCopy copy);
 
  private:
   std::deque<ScaledCopy> copies_;

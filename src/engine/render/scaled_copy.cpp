@@ -42,15 +42,37 @@ void ScaledCopy::CutRow(const std::uint32_t* row) {
   }
 }
 
-void ScaledCopy::Draw(const RasterTarget& target, int left, int top, argb::Tint tint) const {
+const std::uint32_t* ScaledCopy::TintedFor(argb::Tint tint) {
+  bool again = tint == last_tint_;
+  last_tint_ = tint;
+  if (tinted_.empty() || tinted_by_ != tint) {
+    if (!again) return nullptr;
+    // Blended over clear words, each texel comes out tinted and nothing else.
+    tinted_.assign(pixels_.size(), 0);
+    SpanBlender::Blend(pixels_.data(), tinted_.data(), static_cast<int>(pixels_.size()), tint);
+    tinted_by_ = tint;
+  }
+  return tinted_.data();
+}
+
+// Blending a tinted copy untinted sums what blending the copy with the tint does.
+void ScaledCopy::Draw(const RasterTarget& target, int left, int top, argb::Tint tint) {
+  const std::uint32_t* pixels = pixels_.data();
+  bool opaqueStaysOpaque = tint.white() || tint.a == 255;
+  if (!tint.white()) {
+    if (const std::uint32_t* tinted = TintedFor(tint)) {
+      pixels = tinted;
+      tint = argb::Tint{};
+    }
+  }
   int x0 = std::max(left, target.clipX0);
   int x1 = std::min(left + key_.width, target.clipX1);
   int y0 = std::max(top, target.clipY0);
   int y1 = std::min(top + key_.height, target.clipY1);
   if (x0 >= x1) return;
-  bool copies = tint.white();
+  bool copies = tint.white() && opaqueStaysOpaque;
   for (int y = y0; y < y1; ++y) {
-    const std::uint32_t* src = pixels_.data() + static_cast<long>(y - top) * key_.width - left;
+    const std::uint32_t* src = pixels + static_cast<long>(y - top) * key_.width - left;
     std::uint32_t* dst = target.Row(y);
     for (int r = row_starts_[y - top]; r < row_starts_[y - top + 1]; ++r) {
       const Run& run = runs_[r];

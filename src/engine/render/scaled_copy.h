@@ -29,8 +29,9 @@ class ScaledCopy {
 
   const Key& key() const { return key_; }
   const std::uint32_t* pixels() const { return pixels_.data(); }
-  // The copy tinted over the target with its top-left pixel at (left, top).
-  void Draw(const RasterTarget& target, int left, int top, argb::Tint tint) const;
+  // The copy tinted over the target with its top-left pixel at (left, top). A tint drawn twice
+  // in a row is folded into a tinted copy kept from then on.
+  void Draw(const RasterTarget& target, int left, int top, argb::Tint tint);
 
  private:
   enum class Kind : std::uint8_t { kClear, kOpaque, kMixed };
@@ -40,12 +41,17 @@ class ScaledCopy {
     Kind kind;
   };
   void CutRow(const std::uint32_t* row);
+  // The tinted copy for `tint` when one is kept or now worth making; null otherwise.
+  const std::uint32_t* TintedFor(argb::Tint tint);
 
   Key key_;
   std::vector<std::uint32_t> pixels_;
   std::vector<Run> runs_;
   // Where each row's runs start in runs_, and one past the last row's.
   std::vector<int> row_starts_;
+  std::vector<std::uint32_t> tinted_;
+  argb::Tint tinted_by_;
+  argb::Tint last_tint_;
 };
 
 }  // namespace engine
