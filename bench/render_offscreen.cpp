@@ -1,6 +1,7 @@
 // Offscreen drawing of one 960 × 640 frame with the software renderer: 500 sprites (the
 // arguments say how many are turned and how many tinted; 20 are bricks with RepeatX 6),
-// 20 textured lines and 5 trails. The backdrop alone: a sky stretched over the whole view and
+// 20 textured lines and 5 trails. Fifty fading trails alone, as a busy run's balls leave them.
+// The backdrop alone: a sky stretched over the whole view and
 // two strips of rock stretched twice over, scrolling by a fraction of a pixel each frame. Then
 // the PNG encoding of a captured frame.
 #include <benchmark/benchmark.h>
@@ -113,6 +114,40 @@ BENCHMARK(BM_DrawFrame)
     ->Args({25, 25})
     ->Args({100, 160})
     ->Unit(benchmark::kMillisecond);
+
+// Ribbons 24 pixels wide fading from 0.8 to clear along 0.3 s of points 4 pixels apart.
+void BM_DrawTrails(benchmark::State& state) {
+  engine::Scene scene;
+  engine::Renderer renderer{scene};
+  std::string error;
+  renderer.SetBackend(engine::OffscreenBackend::Create(960, 640, error));
+  scene.AddService(renderer);
+  scene.AddHook(renderer);
+  renderer.setDrawEveryFrame(false);
+  std::vector<engine::TrailRenderer*> trails;
+  scene.SetBuilder([&trails](engine::Scene& s) {
+    s.CreateObject("Main Camera").AddComponent<engine::Camera>();
+    for (int i = 0; i < 50; ++i) {
+      auto& trail = s.CreateObject("ball").AddComponent<engine::TrailRenderer>();
+      trail.time = 0.3f;
+      trail.startWidth = 24;
+      trail.minVertexDistance = 4;
+      trail.startColor = Color::White().WithAlpha(0.8f);
+      trail.endColor = Color::White().WithAlpha(0);
+      trails.push_back(&trail);
+    }
+  });
+  scene.Load();
+  for (int f = 0; f < 40; ++f) {
+    for (std::size_t i = 0; i < trails.size(); ++i) {
+      float x = -400.0f + f * 6 + static_cast<float>(i % 10) * 40;
+      trails[i]->transform().setPosition({x, -250.0f + i * 10 + (f % 9) * 3});
+    }
+    scene.RunFrame(1.0f / 60.0f);
+  }
+  for (auto _ : state) renderer.DrawFrame();
+}
+BENCHMARK(BM_DrawTrails)->Unit(benchmark::kMillisecond);
 
 // Rock along the top and bottom fifth, clear between but for a few faint glows.
 std::shared_ptr<engine::Texture> Strip() {

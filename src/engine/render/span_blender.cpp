@@ -8,6 +8,17 @@
 
 namespace engine {
 
+namespace {
+std::uint32_t ShadeAt(const int* at, const int* step, int i) {
+  auto channel = [&](int k) {
+    return static_cast<std::uint32_t>(std::clamp((at[k] + i * step[k]) >> 16, 0, 255));
+  };
+  std::uint32_t a = channel(3);
+  return (a << 24) | (argb::Div255(channel(0) * a) << 16) | (argb::Div255(channel(1) * a) << 8) |
+         argb::Div255(channel(2) * a);
+}
+}  // namespace
+
 #if defined(__SSE2__)
 namespace {
 #define SPAN_INLINE inline __attribute__((always_inline))
@@ -67,7 +78,36 @@ SPAN_INLINE __m128i Lerp4(__m128i a, __m128i b, __m128i fLow, __m128i fHigh) {
   __m128i high = half(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), fHigh);
   return _mm_packus_epi16(low, high);
 }
+// Four pixels' 16.16 values of two channels, clamped to 0 to 255 on 16-bit lanes (low: `a`).
+SPAN_INLINE __m128i Clamp2(__m128i a, __m128i b) {
+  __m128i packed = _mm_packs_epi32(_mm_srai_epi32(a, 16), _mm_srai_epi32(b, 16));
+  return _mm_min_epi16(_mm_max_epi16(packed, _mm_setzero_si128()), _mm_set1_epi16(255));
+}
 }  // namespace
+
+void SpanBlender::Shade(const int* at, const int* step, std::uint32_t* out, int count) {
+  __m128i lanes[4], steps[4];
+  for (int k = 0; k < 4; ++k) {
+    lanes[k] = _mm_setr_epi32(at[k], at[k] + step[k], at[k] + 2 * step[k], at[k] + 3 * step[k]);
+    steps[k] = _mm_set1_epi32(4 * step[k]);
+  }
+  __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    __m128i rg = Clamp2(lanes[0], lanes[1]);
+    __m128i ba = Clamp2(lanes[2], lanes[3]);
+    __m128i alpha = _mm_unpackhi_epi64(ba, ba);
+    __m128i prg = Div255(_mm_mullo_epi16(rg, alpha));
+    __m128i pb = Div255(_mm_mullo_epi16(ba, alpha));
+    __m128i word = _mm_or_si128(_mm_slli_epi32(_mm_unpackhi_epi16(ba, zero), 24),
+                                _mm_slli_epi32(_mm_unpacklo_epi16(prg, zero), 16));
+    word = _mm_or_si128(word, _mm_slli_epi32(_mm_unpackhi_epi16(prg, zero), 8));
+    word = _mm_or_si128(word, _mm_unpacklo_epi16(pb, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), word);
+    for (int k = 0; k < 4; ++k) lanes[k] = _mm_add_epi32(lanes[k], steps[k]);
+  }
+  for (; i < count; ++i) out[i] = ShadeAt(at, step, i);
+}
 
 void SpanBlender::Blend(const std::uint32_t* src, std::uint32_t* dst, int count, argb::Tint tint) {
   int i = 0;
@@ -136,6 +176,10 @@ void SpanBlender::MixPairs(const std::uint32_t* from, const int* left, const int
 }
 
 #else
+
+void SpanBlender::Shade(const int* at, const int* step, std::uint32_t* out, int count) {
+  for (int i = 0; i < count; ++i) out[i] = ShadeAt(at, step, i);
+}
 
 void SpanBlender::Mix(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t weight,
                       std::uint32_t* out, int count) {

@@ -30,11 +30,22 @@ std::uint32_t Channel(int v) {
   return static_cast<std::uint32_t>(std::clamp(v >> 16, 0, 255));
 }
 
-// Where the edge from `lo` to `hi` (lo above) crosses the row at `y`; computed the same way by
-// both triangles sharing the edge, so their spans meet without gap or overlap.
-float CrossAt(Vec2 lo, Vec2 hi, float y) {
-  return lo.x + (y - lo.y) * (hi.x - lo.x) / (hi.y - lo.y);
-}
+// The edge from `lo` to `hi` (lo above), crossing rows; worked out the same way by both
+// triangles sharing the edge, so their spans meet without gap or overlap.
+struct Edge {
+  Vec2 lo;
+  float slope;
+  Edge(Vec2 from, Vec2 to)
+      : lo(from), slope(to.y > from.y ? (to.x - from.x) / (to.y - from.y) : 0) {}
+  float CrossAt(float y) const { return lo.x + (y - lo.y) * slope; }
+};
+
+// The values a triangle reads, [from, to): colours when its corners differ in colour, texel
+// positions when it is textured.
+struct Used {
+  std::size_t from;
+  std::size_t to;
+};
 
 bool Above(const Vertex* a, const Vertex* b) {
   return a->position.y < b->position.y ||
@@ -69,9 +80,9 @@ struct Setup {
     }
     return true;
   }
-  FixedValues At(float x, float y) const {
-    FixedValues out;
-    for (std::size_t i = 0; i < out.size(); ++i) {
+  FixedValues At(float x, float y, Used used) const {
+    FixedValues out{};
+    for (std::size_t i = used.from; i < used.to; ++i) {
       out[i] = Fixed(base[i] + dx[i] * (x - p0.x) + dy[i] * (y - p0.y));
     }
     return out;
@@ -105,6 +116,11 @@ void SampleSpan(const Texels& texels, bool oneColour, FixedValues& at, const Fix
     for (int i = 0; i < n; ++i, at[4] += step[4], at[5] += step[5]) out[i] = texels(at[4], at[5]);
     return;
   }
+  if (!texels.data) {
+    SpanBlender::Shade(at.data(), step.data(), out, n);
+    for (std::size_t k = 0; k < 4; ++k) at[k] += n * step[k];
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     argb::Tint tint{Channel(at[0]), Channel(at[1]), Channel(at[2]), Channel(at[3])};
     out[i] = tint.Apply(texels(at[4], at[5]));
@@ -115,33 +131,42 @@ void SampleSpan(const Texels& texels, bool oneColour, FixedValues& at, const Fix
 
 void TriangleFiller::Fill(const RasterTarget& target, const Texture* texture, const Vertex& a,
                           const Vertex& b, const Vertex& c) {
+  if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0) return;
   Setup t;
   if (!t.Make(a, b, c, texture)) return;
   bool oneColour = a.color == b.color && a.color == c.color;
+  Used used{oneColour ? 4u : 0u, texture ? 6u : 4u};
   // A one-coloured triangle takes its tint in the blend; otherwise each texel carries its own.
   argb::Tint tint = oneColour ? argb::Tint::Of(a.color) : argb::Tint{};
   std::uint32_t flat = argb::Premultiply(a.color);
   Texels texels(texture);
   FixedValues step;
   for (std::size_t i = 0; i < step.size(); ++i) step[i] = Fixed(t.dx[i]);
+  Edge across(t.p0, t.p2), upper(t.p0, t.p1), lower(t.p1, t.p2);
   int y0 = std::max(FirstCentre(t.p0.y), target.clipY0);
   int y1 = std::min(FirstCentre(t.p2.y), target.clipY1);
   std::uint32_t sampled[SpanBlender::kChunk];
   for (int y = y0; y < y1; ++y) {
     float yc = y + 0.5f;
-    float across = CrossAt(t.p0, t.p2, yc);
-    float side = yc < t.p1.y ? CrossAt(t.p0, t.p1, yc) : CrossAt(t.p1, t.p2, yc);
-    int x0 = std::max(FirstCentre(std::min(across, side)), target.clipX0);
-    int x1 = std::min(FirstCentre(std::max(across, side)), target.clipX1);
+    float from = across.CrossAt(yc);
+    float to = (yc < t.p1.y ? upper : lower).CrossAt(yc);
+    int x0 = std::max(FirstCentre(std::min(from, to)), target.clipX0);
+    int x1 = std::min(FirstCentre(std::max(from, to)), target.clipX1);
     if (x0 >= x1) continue;
     std::uint32_t* row = target.Row(y);
     if (oneColour && !texture) {
       SpanBlender::Fill(flat, row + x0, x1 - x0);
       continue;
     }
-    FixedValues at = t.At(x0 + 0.5f, yc);
+    FixedValues at = t.At(x0 + 0.5f, yc, used);
     for (int x = x0; x < x1; x += SpanBlender::kChunk) {
       int n = std::min(SpanBlender::kChunk, x1 - x);
+      // Alpha is linear along the span: below one at both ends, nothing of it shows.
+      bool clear = !oneColour && at[3] < 65536 && at[3] + (n - 1) * step[3] < 65536;
+      if (clear) {
+        for (std::size_t k = 0; k < used.to; ++k) at[k] += n * step[k];
+        continue;
+      }
       SampleSpan(texels, oneColour, at, step, n, sampled);
       SpanBlender::Blend(sampled, row + x, n, tint);
     }
