@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/block_recycler.h"
 #include "engine/core/collision.h"
+#include "engine/core/recycled.h"
 #include "engine/core/routine.h"
 
 namespace engine {
@@ -15,21 +15,13 @@ class GameObject;
 class Transform;
 class Scene;
 
-class Component {
+// Made by GameObject::AddComponent in a block of the scene's recycler.
+class Component : public Recycled {
  public:
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
-
-  // A component lives in a block of its scene's recycler (GameObject::AddComponent), or on the
-  // heap when made elsewhere; delete returns the block to where it came from.
-  static void* operator new(std::size_t size, BlockRecycler& from) {
-    return BlockRecycler::Take(&from, size);
-  }
-  static void* operator new(std::size_t size) { return BlockRecycler::Take(nullptr, size); }
-  static void operator delete(void* block) noexcept { BlockRecycler::Give(block); }
-  static void operator delete(void* block, BlockRecycler&) noexcept { BlockRecycler::Give(block); }
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;

@@ -82,8 +82,20 @@ class GameObject {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
     std::vector<T*> found;
-    CollectInChildren(found, includeInactive);
+    ForEachComponentInChildren<T>(includeInactive, [&found](T& t) { found.push_back(&t); });
     return found;
+  }
+  // Visits what GetComponentsInChildren would list, in its order, without making the list.
+  template <class T, class Visit>
+  void ForEachComponentInChildren(bool includeInactive, Visit&& visit) {
+    if (!includeInactive && !active_in_hierarchy_) return;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      if (auto* t = dynamic_cast<T*>(components_[i].get())) visit(*t);
+    }
+    const auto& children = transform_.children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      children[i]->gameObject().ForEachComponentInChildren<T>(includeInactive, visit);
+    }
   }
   // Self first, then each parent in turn.
   template <class T>
@@ -103,16 +115,6 @@ class GameObject {
 
  private:
   friend class Scene;
-  template <class T>
-  void CollectInChildren(std::vector<T*>& found, bool includeInactive) {
-    if (!includeInactive && !active_in_hierarchy_) return;
-    for (auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-    }
-    for (Transform* child : transform_.children()) {
-      child->gameObject().CollectInChildren(found, includeInactive);
-    }
-  }
   void Attach(std::unique_ptr<Component> component);
   void RefreshActivity();
   // A destroyed object's shell, emptied for reuse: no components, no parent, no children.

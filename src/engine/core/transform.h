@@ -50,6 +50,7 @@ class Transform {
   // Back to a fresh transform with no parent or children (a recycled object's shell); the
   // objects it was linked to are not told.
   void Reset();
+  void ReserveChildren(std::size_t count) { children_.reserve(count); }
 
  private:
   struct Affine {

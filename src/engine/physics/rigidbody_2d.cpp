@@ -147,9 +147,7 @@ void Rigidbody2D::CreateBody(PhysicsWorld& world) {
 
 // Colliders below that stood alone (or on another body) before this body existed join it.
 void Rigidbody2D::RebindChildColliders() {
-  for (Collider2D* collider : gameObject().GetComponentsInChildren<Collider2D>(true)) {
-    collider->Rebind();
-  }
+  gameObject().ForEachComponentInChildren<Collider2D>(true, [](Collider2D& c) { c.Rebind(); });
 }
 
 // The set mass, with the centre and the inertia's shape taken from the solid colliders.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/pixel_painter.h"
@@ -27,6 +28,7 @@ const Texture& SoftDisc(std::shared_ptr<Texture>& holder) {
 
 void ParticleSystem::OnCreate() {
   RenderComponent::OnCreate();
+  particles_ = decltype(particles_)(RecyclingAllocator<Particle>(scene().blocks()));
   random_.Seed(randomSeed);
   if (playOnAwake) Play();
 }

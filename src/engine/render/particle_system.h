@@ -9,6 +9,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/random.h"
+#include "engine/core/recycling_allocator.h"
 #include "engine/core/vec2.h"
 #include "engine/render/render_component.h"
 
@@ -71,7 +72,8 @@ class ParticleSystem : public RenderComponent {
   void EmitOne();
   Vec2 Origin() const;
 
-  std::vector<Particle> particles_;
+  // In the scene's blocks: a fresh ball's burst reuses a gone one's buffer.
+  std::vector<Particle, RecyclingAllocator<Particle>> particles_;
   std::shared_ptr<Texture> soft_disc_;
   Random random_;
   bool playing_ = false;

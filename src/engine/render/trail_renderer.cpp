@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/ribbon_builder.h"
@@ -18,6 +19,11 @@ Color Multiply(Color a, Color b) {
 
 void TrailRenderer::Clear() {
   points_.clear();
+}
+
+void TrailRenderer::OnCreate() {
+  RenderComponent::OnCreate();
+  points_ = decltype(points_)(RecyclingAllocator<Point>(scene().blocks()));
 }
 
 // A trail switched back on starts afresh instead of bridging the gap.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/recycling_allocator.h"
 #include "engine/core/vec2.h"
 #include "engine/render/render_component.h"
 
@@ -30,6 +31,7 @@ class TrailRenderer : public RenderComponent {
 
   void Advance(float gameDelta, double gameTime) override;
   void Draw(Painter& painter, const Camera& camera) override;
+  void OnCreate() override;
   void OnEnable() override;
 
  private:
@@ -37,7 +39,8 @@ class TrailRenderer : public RenderComponent {
     Vec2 position;
     double born = 0;
   };
-  std::vector<Point> points_;
+  // In the scene's blocks: a fresh ball's trail reuses a gone one's buffer.
+  std::vector<Point, RecyclingAllocator<Point>> points_;
   double now_ = 0;
 };
 

@@ -10,8 +10,8 @@
 namespace engine {
 
 ShakeDriver::ShakeDriver(std::function<Vec3()> get, std::function<void(Vec3)> set,
-                         const ShakeSettings& settings, Random& random)
-    : get_(std::move(get)), set_(std::move(set)) {
+                         const ShakeSettings& settings, Random& random, BlockRecycler& blocks)
+    : get_(std::move(get)), set_(std::move(set)), offsets_(RecyclingAllocator<Vec3>(blocks)) {
   int segments = std::max(2, static_cast<int>(std::lround(settings.vibrato * settings.duration)));
   offsets_.reserve(segments + 1);
   offsets_.emplace_back();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/recycling_allocator.h"
 #include "engine/core/vec3.h"
 #include "engine/tween/tween_driver.h"
 
@@ -23,7 +24,7 @@ struct ShakeSettings {
 class ShakeDriver : public TweenDriver {
  public:
   ShakeDriver(std::function<Vec3()> get, std::function<void(Vec3)> set,
-              const ShakeSettings& settings, Random& random);
+              const ShakeSettings& settings, Random& random, BlockRecycler& blocks);
 
   void Begin() override { rest_ = get_(); }
   void Apply(float eased, bool snapping) override;
@@ -32,7 +33,7 @@ class ShakeDriver : public TweenDriver {
  private:
   std::function<Vec3()> get_;
   std::function<void(Vec3)> set_;
-  std::vector<Vec3> offsets_;  // rest, the drawn offsets, rest
+  std::vector<Vec3, RecyclingAllocator<Vec3>> offsets_;  // rest, the drawn offsets, rest
   Vec3 rest_;
 };
 

@@ -11,27 +11,27 @@ namespace engine {
 
 Tween TweenManager::ToAngle(TweenTarget target, std::function<float()> get,
                             std::function<void(float)> set, float end, float duration) {
-  return Add(std::move(target), std::make_unique<AngleDriver>(std::move(get), std::move(set), end),
+  return Add(std::move(target), MakeDriver<AngleDriver>(std::move(get), std::move(set), end),
              duration, kDefaultEase);
 }
 
 Tween TweenManager::Punch(TweenTarget target, std::function<Vec3()> get,
                           std::function<void(Vec3)> set, Vec3 punch, float duration, int vibrato,
                           float elasticity) {
-  auto driver = std::make_unique<PunchDriver>(std::move(get), std::move(set), punch, duration,
-                                              vibrato, elasticity);
+  auto driver =
+      MakeDriver<PunchDriver>(std::move(get), std::move(set), punch, duration, vibrato, elasticity);
   return Add(std::move(target), std::move(driver), duration, Ease::Linear);
 }
 
 Tween TweenManager::Shake(TweenTarget target, std::function<Vec3()> get,
                           std::function<void(Vec3)> set, const ShakeSettings& settings) {
-  auto driver = std::make_unique<ShakeDriver>(std::move(get), std::move(set), settings, random_);
+  auto driver = MakeDriver<ShakeDriver>(std::move(get), std::move(set), settings, random_, blocks_);
   return Add(std::move(target), std::move(driver), settings.duration, Ease::Linear);
 }
 
 Tween TweenManager::ScrambleText(TweenTarget target, std::function<void(const std::string&)> set,
                                  std::string text, float duration) {
-  auto driver = std::make_unique<ScrambleTextDriver>(std::move(set), std::move(text), random_);
+  auto driver = MakeDriver<ScrambleTextDriver>(std::move(set), std::move(text), random_);
   return Add(std::move(target), std::move(driver), duration, kDefaultEase);
 }
 

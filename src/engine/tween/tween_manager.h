@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/block_recycler.h"
 #include "engine/core/frame_hook.h"
 #include "engine/core/random.h"
 #include "engine/core/vec3.h"
@@ -32,16 +33,15 @@ class TweenManager : public FrameHook {
   Tween To(TweenTarget target, std::type_identity_t<std::function<T()>> get,
            std::type_identity_t<std::function<void(T)>> set, T end, float duration) {
     return Add(std::move(target),
-               std::make_unique<ValueDriver<T>>(std::move(get), std::move(set), std::nullopt, end),
+               MakeDriver<ValueDriver<T>>(std::move(get), std::move(set), std::nullopt, end),
                duration, kDefaultEase);
   }
   // The same from a given start value; needs no getter.
   template <class T>
   Tween FromTo(TweenTarget target, T from, T end, float duration,
                std::type_identity_t<std::function<void(T)>> set) {
-    return Add(std::move(target),
-               std::make_unique<ValueDriver<T>>(nullptr, std::move(set), from, end), duration,
-               kDefaultEase);
+    return Add(std::move(target), MakeDriver<ValueDriver<T>>(nullptr, std::move(set), from, end),
+               duration, kDefaultEase);
   }
   // An angle in degrees, turning the shortest way to `end`.
   Tween ToAngle(TweenTarget target, std::function<float()> get, std::function<void(float)> set,
@@ -88,6 +88,11 @@ class TweenManager : public FrameHook {
     bool started = false;
     bool dead = false;
   };
+  // Drivers live in the manager's own blocks, so a steady stream of tweens allocates nothing.
+  template <class D, class... Args>
+  std::unique_ptr<D> MakeDriver(Args&&... args) {
+    return std::unique_ptr<D>(new (blocks_) D(std::forward<Args>(args)...));
+  }
   Slot* Find(std::uint64_t id);
   const Slot* Find(std::uint64_t id) const;
   bool Playing(const Slot& slot) const { return !slot.dead && slot.target.alive(); }
@@ -98,6 +103,7 @@ class TweenManager : public FrameHook {
   void Compact();
 
   Random& random_;
+  BlockRecycler blocks_;
   std::vector<Slot> slots_;  // ordered by id; dead slots are dropped between frames
   std::uint64_t next_id_ = 1;
   bool has_dead_ = false;

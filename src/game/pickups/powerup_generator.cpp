@@ -1,7 +1,9 @@
 #include "game/pickups/powerup_generator.h"
 
 #include <algorithm>
-#include <sstream>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/instance_lookup.h"
@@ -54,11 +56,17 @@ engine::GameObject* PowerupGenerator::GetCollection() {
   return Make(ChooseCollection());
 }
 
-// The developers' trace of each collection draw, kept in memory so runs stay quiet.
+// The developers' trace of each collection draw, kept in memory so runs stay quiet; written as a
+// stream writes it (six significant digits), in a buffer on the stack.
 void PowerupGenerator::LogDraw(int count, float chance, bool hit) {
-  std::ostringstream line;
-  line << count << "," << chance << "," << (hit ? "True" : "False");
-  engine::DebugLog::Write(line.str());
+  std::array<char, 64> line;
+  char* end = line.data() + line.size();
+  char* at = std::to_chars(line.data(), end, count).ptr;
+  *at++ = ',';
+  at = std::to_chars(at, end, chance, std::chars_format::general, 6).ptr;
+  std::string_view verdict = hit ? ",True" : ",False";
+  at = std::copy(verdict.begin(), verdict.end(), at);
+  engine::DebugLog::Write({line.data(), static_cast<std::size_t>(at - line.data())});
 }
 
 const engine::Template* PowerupGenerator::ChooseCollection() {

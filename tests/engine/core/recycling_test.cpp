@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/block_recycler.h"
+#include "engine/core/recycling_allocator.h"
 #include "engine/core/ref.h"
 #include "support/scene_fixture.h"
 
@@ -118,6 +119,23 @@ TEST(BlockRecyclerTest, KeepsBlocksBySizeAndLeavesLargeOnesToTheHeap) {
   engine::BlockRecycler::Give(engine::BlockRecycler::Take(&blocks, 1 << 16));
   engine::BlockRecycler::Give(engine::BlockRecycler::Take(nullptr, 40));
   EXPECT_EQ(blocks.keptBlocks(), 2u);
+}
+
+TEST(BlockRecyclerTest, AFreshContainerReusesADroppedOnesBuffer) {
+  engine::BlockRecycler blocks;
+  using Ints = std::vector<int, engine::RecyclingAllocator<int>>;
+  const int* first = nullptr;
+  {
+    Ints dropped{engine::RecyclingAllocator<int>(blocks)};
+    dropped.assign({1, 2, 3});
+    first = dropped.data();
+  }
+  Ints fresh{engine::RecyclingAllocator<int>(blocks)};
+  fresh.assign({4, 5, 6});
+  EXPECT_EQ(fresh.data(), first);
+  EXPECT_EQ(fresh, (Ints{4, 5, 6}));
+  Ints moved = std::move(fresh);  // the buffer goes with it, and back to its recycler later
+  EXPECT_EQ(moved.data(), first);
 }
 
 TEST(BlockRecyclerTest, AComponentMadeOutsideASceneLivesOnTheHeap) {
