@@ -11,12 +11,6 @@
 
 namespace engine {
 
-namespace {
-Color Multiply(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-}  // namespace
-
 void LineRenderer::setPositionCount(int count) {
   positions_.resize(static_cast<std::size_t>(std::max(count, 0)));
 }
@@ -50,7 +44,7 @@ void LineRenderer::Draw(Painter& painter, const Camera& camera) {
   for (std::size_t i = 0; i < positions_.size(); ++i) {
     float t = total > 0 ? along[i] / total : 0;
     points.push_back({map(positions_[i].xy()), (startWidth + (endWidth - startWidth) * t) * scale,
-                      Multiply(Color::Lerp(startColor, endColor, t), tint), t * repeat});
+                      Color::Multiply(Color::Lerp(startColor, endColor, t), tint), t * repeat});
   }
   std::vector<Vertex> vertices;
   std::vector<int> indices;

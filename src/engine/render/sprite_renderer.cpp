@@ -11,10 +11,6 @@
 namespace engine {
 
 namespace {
-Color Multiply(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 bool OnScreen(const Quad& q, const Painter& painter) {
   float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
   for (const Vec2& p : q) {
@@ -48,7 +44,7 @@ void SpriteRenderer::Draw(Painter& painter, const Camera& camera) {
     tiles = {one.x > 0 ? tiles.x * extent.x / one.x : 0,
              one.y > 0 ? tiles.y * extent.y / one.y : 0};
   }
-  Color tint = Multiply(color, material().color());
+  Color tint = Color::Multiply(color, material().color());
   if (tiles.x <= 0 || tiles.y <= 0) return;
   if (tiles.x == 1 && tiles.y == 1) {
     painter.DrawSprite(sprite, whole, tint);

@@ -11,12 +11,6 @@
 
 namespace engine {
 
-namespace {
-Color Multiply(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-}  // namespace
-
 void TrailRenderer::Clear() {
   points_.clear();
 }
@@ -52,7 +46,7 @@ void TrailRenderer::Draw(Painter& painter, const Camera& camera) {
   auto point = [&](Vec2 world, double born, float u) {
     float t = std::clamp(static_cast<float>((now_ - born) / time), 0.0f, 1.0f);
     return RibbonPoint{map(world), (startWidth + (endWidth - startWidth) * t) * scale,
-                       Multiply(Color::Lerp(startColor, endColor, t), tint), u * repeat};
+                       Color::Multiply(Color::Lerp(startColor, endColor, t), tint), u * repeat};
   };
   std::vector<RibbonPoint> ribbon;
   ribbon.reserve(points_.size() + 1);
