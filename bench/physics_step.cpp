@@ -3,6 +3,9 @@
 // elastic, with speeds capped at 400 units/s as the game caps them. Every second each ball hops
 // as on a tap: contacts below Box2D's bounce threshold are inelastic, so without the hops the
 // balls settle into a sleeping pile within 40 s and the step would time an idle world.
+// Then the game's own pattern: 50 balls in a clump on a layer that does not collide with
+// itself, each carrying a wide effector area (switched off) and asking every step whether its
+// circle overlaps anything on a pick-up layer.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +16,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/point_effector_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 
 namespace {
@@ -103,5 +107,49 @@ void BM_PhysicsStep200Balls(benchmark::State& state) {
   scene.DestroyAll();
 }
 BENCHMARK(BM_PhysicsStep200Balls)->Unit(benchmark::kMicrosecond);
+
+engine::Rigidbody2D& Carrier(engine::Scene& scene, int i, int layer) {
+  auto& ball = scene.CreateObject("carrier");
+  ball.setLayer(layer);
+  ball.transform().setPosition({-600.0f + 12 * (i % 8), -100.0f + 10 * (i % 5), 0});
+  auto& body = ball.AddComponent<engine::Rigidbody2D>();
+  ball.AddComponent<engine::CircleCollider2D>().setRadius(16);
+  auto& magnet = scene.CreateObject("magnet", &ball);
+  magnet.setLayer(layer);
+  auto& area = magnet.AddComponent<engine::CircleCollider2D>();
+  area.setRadius(300);
+  area.setUsedByEffector(true);
+  magnet.AddComponent<engine::PointEffector2D>().SetEnabled(false);
+  body.setVelocity({200, 0});
+  return body;
+}
+
+void BM_PhysicsStep50CarriersWithAreas(benchmark::State& state) {
+  engine::Scene scene;
+  engine::PhysicsWorld world(scene);
+  scene.AddService(world);
+  scene.AddHook(world);
+  world.setGravity({0, -640});
+  int carriers = scene.layers().Add("Carrier");
+  scene.layers().Add("Pickup");
+  world.SetLayerCollision(carriers, carriers, false);
+  std::uint32_t mask = scene.layers().Mask({"Pickup"});
+  BuildCave(scene);
+  std::vector<engine::Rigidbody2D*> balls;
+  for (int i = 0; i < 50; ++i) balls.push_back(&Carrier(scene, i, carriers));
+  std::size_t fewest = balls.size();
+  long step = 0;
+  for (auto _ : state) {
+    if (++step % kStepsPerHop == 0) fewest = std::min(fewest, Hop(balls));
+    CapSpeeds(balls);
+    for (auto* ball : balls) {
+      benchmark::DoNotOptimize(world.OverlapCircle(ball->position(), 16, mask));
+    }
+    world.OnPhysicsStep(0.02f);
+  }
+  state.counters["awake"] = static_cast<double>(fewest);
+  scene.DestroyAll();
+}
+BENCHMARK(BM_PhysicsStep50CarriersWithAreas)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/wake_touching.h"
@@ -53,12 +54,11 @@ void Collider2D::setBounciness(float bounciness) {
 }
 
 void Collider2D::setUsedByEffector(bool used) {
+  if (used == used_by_effector_) return;
   used_by_effector_ = used;
   if (!fixture_) return;
-  WakeTouching(*fixture_);
-  fixture_->SetDensity(Density(Solid()));
-  fixture_->Refilter();
-  if (rigidbody_) rigidbody_->ApplyMass();
+  Detach();
+  Attach();
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
@@ -76,7 +76,11 @@ void Collider2D::OnDisable() {
 void Collider2D::OnLayerChanged() {
   if (!fixture_) return;
   WakeTouching(*fixture_);
-  fixture_->Refilter();
+  Refilter();
+}
+
+void Collider2D::Refilter() {
+  fixture_->SetFilterData(world_->layerMatrix().FilterFor(gameObject().layer(), used_by_effector_));
 }
 
 void Collider2D::OnHierarchyChanged() {
@@ -95,10 +99,13 @@ b2Fixture* Collider2D::MakeFixture(b2Body& body, const b2Shape& shape) {
   def.friction = friction_;
   def.restitution = bounciness_;
   def.isSensor = trigger_;
+  def.filter = world_->layerMatrix().FilterFor(gameObject().layer(), used_by_effector_);
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   return body.CreateFixture(&def);
 }
 
+// An effector's area lies on a body of its own that Box2D never simulates, so it stays out of the
+// broad phase, where its wide bounds would pair with everything around it on every step.
 void Collider2D::Attach() {
   if (fixture_) return;
   PhysicsWorld* world = PhysicsWorld::Of(scene());
@@ -107,12 +114,13 @@ void Collider2D::Attach() {
   Rigidbody2D* rigidbody = gameObject().GetComponentInParent<Rigidbody2D>();
   b2Body* body = rigidbody ? rigidbody->EnsureBody() : nullptr;
   if (rigidbody && !body) return;
-  if (!body) {
+  if (!body || used_by_effector_) {
     b2BodyDef def;
     synced_position_ = transform().position().xy();
     synced_rotation_ = transform().rotation();
     def.position = ToMeters(synced_position_);
     def.angle = ToRadians(synced_rotation_);
+    def.enabled = !used_by_effector_;
     body = own_body_ = world->b2().CreateBody(&def);
   }
   rigidbody_ = rigidbody;
@@ -169,7 +177,8 @@ void Collider2D::Sync() {
   Placement placement = ComputePlacement();
   bool reshaped = !(placement == placement_);
   if (reshaped) ApplyPlacement(placement);
-  if (!own_body_) return;
+  // A carried effector area is placed at its carrier's pose when the effector reads it.
+  if (!own_body_ || rigidbody_) return;
   Vec2 position = transform().position().xy();
   float rotation = transform().rotation();
   if (position == synced_position_ && rotation == synced_rotation_) return;
@@ -177,6 +186,11 @@ void Collider2D::Sync() {
   synced_rotation_ = rotation;
   WakeTouching(*own_body_);
   own_body_->SetTransform(ToMeters(position), ToRadians(rotation));
+}
+
+b2Body* Collider2D::carrier() const {
+  if (!fixture_) return nullptr;
+  return rigidbody_ ? rigidbody_->body_ : fixture_->GetBody();
 }
 
 // Reshapes in place, so running contacts go on (a growing ball touching a spike is not hit anew).

@@ -68,7 +68,11 @@ class Collider2D : public Component {
   void Attach();
   void Detach();
   void Rebind();
+  // The fixture's filter follows the layer, the effector flag and the layer matrix.
+  void Refilter();
   Placement ComputePlacement() const;
+  // The Box2D body the shape moves with (an effector's area lies on a body of its own).
+  b2Body* carrier() const;
   // Called by the world before a step: follow scale, offset and (for a static one) the transform.
   void Sync();
   void ApplyPlacement(const Placement& placement);

@@ -33,7 +33,23 @@ bool LayerMatrix::Get(int layerA, int layerB) const {
   return (masks_[layerA] >> layerB) & 1u;
 }
 
+b2Filter LayerMatrix::FilterFor(int layer, bool usedByEffector) const {
+  b2Filter filter;
+  if (usedByEffector || !ValidLayer(layer)) {
+    filter.categoryBits = 0;
+    filter.maskBits = 0;
+    return filter;
+  }
+  filter.categoryBits = Fold(1u << layer);
+  filter.maskBits = Fold(masks_[layer]);
+  return filter;
+}
+
 bool LayerMatrix::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+  const b2Filter& a_filter = fixtureA->GetFilterData();
+  const b2Filter& b_filter = fixtureB->GetFilterData();
+  if (!(a_filter.categoryBits & b_filter.maskBits) || !(b_filter.categoryBits & a_filter.maskBits))
+    return false;
   Collider2D* a = ColliderOf(fixtureA);
   Collider2D* b = ColliderOf(fixtureB);
   if (!a || !b || a->usedByEffector() || b->usedByEffector()) return false;

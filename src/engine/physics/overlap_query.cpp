@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/layer_table.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/layer_matrix.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ bool OverlapQuery::ReportFixture(b2Fixture* fixture) {
 }
 
 bool OverlapQuery::Hits(b2Fixture& fixture) const {
+  if (!(fixture.GetFilterData().categoryBits & LayerMatrix::Fold(mask_))) return false;
   auto* collider = reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
   if (!collider || collider->usedByEffector()) return false;
   const GameObject& object = collider->gameObject();

@@ -65,7 +65,7 @@ void PhysicsWorld::setGravity(Vec2 unitsPerSecondSquared) {
 
 void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
   layers_->Set(layerA, layerB, collide);
-  for (Collider2D* collider : colliders_) collider->fixture_->Refilter();
+  for (Collider2D* collider : colliders_) collider->Refilter();
 }
 
 bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {

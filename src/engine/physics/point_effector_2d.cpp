@@ -17,12 +17,13 @@ namespace {
 // Collects the dynamic bodies (other than the area's own) on the mask that overlap the area.
 class AreaQuery : public b2QueryCallback {
  public:
-  AreaQuery(const b2Fixture& area, std::uint32_t mask, std::vector<b2Body*>& found)
-      : area_(area), mask_(mask), found_(found) {}
+  AreaQuery(const b2Fixture& area, const b2Body& carrier, std::uint32_t mask,
+            std::vector<b2Body*>& found)
+      : area_(area), carrier_(carrier), mask_(mask), found_(found) {}
 
   bool ReportFixture(b2Fixture* fixture) override {
     b2Body* body = fixture->GetBody();
-    if (body == area_.GetBody() || body->GetType() != b2_dynamicBody) return true;
+    if (body == &carrier_ || body->GetType() != b2_dynamicBody) return true;
     if (std::find(found_.begin(), found_.end(), body) != found_.end()) return true;
     auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
     if (!collider || collider->usedByEffector() || collider->gameObject().isDestroyed()) {
@@ -30,7 +31,7 @@ class AreaQuery : public b2QueryCallback {
     }
     int layer = collider->gameObject().layer();
     if (layer < 0 || layer >= LayerTable::kCount || !((mask_ >> layer) & 1u)) return true;
-    if (b2TestOverlap(area_.GetShape(), 0, fixture->GetShape(), 0, area_.GetBody()->GetTransform(),
+    if (b2TestOverlap(area_.GetShape(), 0, fixture->GetShape(), 0, carrier_.GetTransform(),
                       body->GetTransform())) {
       found_.push_back(body);
     }
@@ -39,6 +40,7 @@ class AreaQuery : public b2QueryCallback {
 
  private:
   const b2Fixture& area_;
+  const b2Body& carrier_;
   std::uint32_t mask_;
   std::vector<b2Body*>& found_;
 };
@@ -61,10 +63,11 @@ void PointEffector2D::Apply() {
   if (gameObject().isDestroyed()) return;
   std::vector<b2Body*> bodies;
   for (Collider2D* area : gameObject().GetComponents<Collider2D>()) {
-    if (!area->fixture_) continue;
+    const b2Body* carrier = area->carrier();
+    if (!carrier) continue;
     b2AABB box;
-    area->fixture_->GetShape()->ComputeAABB(&box, area->fixture_->GetBody()->GetTransform(), 0);
-    AreaQuery query(*area->fixture_, colliderMask, bodies);
+    area->fixture_->GetShape()->ComputeAABB(&box, carrier->GetTransform(), 0);
+    AreaQuery query(*area->fixture_, *carrier, colliderMask, bodies);
     world_->b2().QueryAABB(&query, box);
   }
   Vec2 centre = transform().position().xy();

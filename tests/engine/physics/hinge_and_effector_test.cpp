@@ -114,6 +114,15 @@ TEST_F(Effector, AreaTakesPartInNoContactOrQuery) {
   EXPECT_EQ(world.OverlapPoint({-150, 0}), nullptr);
 }
 
+TEST_F(Effector, AnAreaTurnedBackIntoAColliderIsFoundAgain) {
+  Steps(1);
+  auto* area = magnet->GetComponent<engine::CircleCollider2D>();
+  area->setUsedByEffector(false);
+  EXPECT_EQ(world.OverlapPoint({-150, 0}), area);
+  area->setUsedByEffector(true);
+  EXPECT_EQ(world.OverlapPoint({-150, 0}), nullptr);
+}
+
 TEST_F(Effector, FollowsItsBodyAsAChildArea) {
   GameObject& ball = Ball("ball", {500, 0});
   magnet->transform().SetParent(&ball.transform(), false);
