@@ -48,6 +48,19 @@ void BuildCave(engine::Scene& scene) {
   }
 }
 
+// A scene with physics under game gravity and the cave built.
+struct CaveWorld {
+  CaveWorld() {
+    scene.AddService(world);
+    scene.AddHook(world);
+    world.setGravity({0, -640});
+    BuildCave(scene);
+  }
+  ~CaveWorld() { scene.DestroyAll(); }
+  engine::Scene scene;
+  engine::PhysicsWorld world{scene};
+};
+
 std::vector<engine::Rigidbody2D*> AddBalls(engine::Scene& scene) {
   std::vector<engine::Rigidbody2D*> bodies;
   for (int i = 0; i < 200; ++i) {
@@ -84,12 +97,9 @@ std::size_t Hop(const std::vector<engine::Rigidbody2D*>& balls) {
 }
 
 void BM_PhysicsStep200Balls(benchmark::State& state) {
-  engine::Scene scene;
-  engine::PhysicsWorld world(scene);
-  scene.AddService(world);
-  scene.AddHook(world);
-  world.setGravity({0, -640});
-  BuildCave(scene);
+  CaveWorld cave;
+  engine::Scene& scene = cave.scene;
+  engine::PhysicsWorld& world = cave.world;
   auto balls = AddBalls(scene);
   for (int i = 0; i < 50; ++i) {
     CapSpeeds(balls);
@@ -104,7 +114,6 @@ void BM_PhysicsStep200Balls(benchmark::State& state) {
     world.OnPhysicsStep(0.02f);
   }
   state.counters["awake"] = static_cast<double>(fewest);
-  scene.DestroyAll();
 }
 BENCHMARK(BM_PhysicsStep200Balls)->Unit(benchmark::kMicrosecond);
 
@@ -125,16 +134,13 @@ engine::Rigidbody2D& Carrier(engine::Scene& scene, int i, int layer) {
 }
 
 void BM_PhysicsStep50CarriersWithAreas(benchmark::State& state) {
-  engine::Scene scene;
-  engine::PhysicsWorld world(scene);
-  scene.AddService(world);
-  scene.AddHook(world);
-  world.setGravity({0, -640});
+  CaveWorld cave;
+  engine::Scene& scene = cave.scene;
+  engine::PhysicsWorld& world = cave.world;
   int carriers = scene.layers().Add("Carrier");
   scene.layers().Add("Pickup");
   world.SetLayerCollision(carriers, carriers, false);
   std::uint32_t mask = scene.layers().Mask({"Pickup"});
-  BuildCave(scene);
   std::vector<engine::Rigidbody2D*> balls;
   for (int i = 0; i < 50; ++i) balls.push_back(&Carrier(scene, i, carriers));
   std::size_t fewest = balls.size();
@@ -148,7 +154,6 @@ void BM_PhysicsStep50CarriersWithAreas(benchmark::State& state) {
     world.OnPhysicsStep(0.02f);
   }
   state.counters["awake"] = static_cast<double>(fewest);
-  scene.DestroyAll();
 }
 BENCHMARK(BM_PhysicsStep50CarriersWithAreas)->Unit(benchmark::kMicrosecond);
 
