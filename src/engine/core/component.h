@@ -65,6 +65,7 @@ class Component : public Recycled {
  private:
   friend class GameObject;
   friend class Scene;
+  friend struct Routine::promise_type;
   static constexpr unsigned kFrameStep = 1, kAfterFrameStep = 2, kPhysicsStep = 4;
   GameObject* owner_ = nullptr;
   unsigned steps_ = kFrameStep | kAfterFrameStep | kPhysicsStep;

@@ -2,10 +2,15 @@
 // A routine: a coroutine that waits on game time with `co_await WaitSeconds{s}` (0 waits for the
 // next frame). The scheduler owns and resumes it; it dies with its object.
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
+#include "engine/core/block_recycler.h"
+
 namespace engine {
+
+class Component;
 
 struct WaitSeconds {
   float seconds = 0;
@@ -24,6 +29,15 @@ class Routine {
       wait = w.seconds;
       return {};
     }
+    // A component's own routine keeps its frame in its scene's recycler, so the routines that
+    // beats start many times a second allocate nothing; any other routine uses the heap.
+    template <class... Args>
+    static void* operator new(std::size_t size, const Component& self, const Args&...) {
+      return TakeFrame(size, self);
+    }
+    static void* operator new(std::size_t size) { return BlockRecycler::Take(nullptr, size); }
+    static void operator delete(void* frame) noexcept { BlockRecycler::Give(frame); }
+    static void* TakeFrame(std::size_t size, const Component& self);
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -126,6 +126,8 @@ class Scene {
   GameObject& TakeShell();
   void ParkDestroyed();
 
+  // First, so it outlives everything that keeps blocks: routine frames, components, shells.
+  BlockRecycler blocks_;
   GameClock clock_;
   Input input_;
   Random random_;
@@ -133,7 +135,6 @@ class Scene {
   TemplateLibrary templates_;
   LayerTable layers_;
   std::function<void(Scene&)> builder_;
-  BlockRecycler blocks_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> shells_;
   std::vector<Component*> components_;

@@ -28,15 +28,21 @@ bool Material::HasFloat(std::string_view name) const {
 }
 
 void Material::SetColor(std::string_view name, Color value) {
-  Put(colors_, name, value);
+  if (name == kColor) {
+    main_color_ = value;
+  } else {
+    Put(colors_, name, value);
+  }
 }
 
 Color Material::GetColor(std::string_view name) const {
+  if (name == kColor) return main_color_.value_or(Color::White());
   auto it = colors_.find(name);
   return it == colors_.end() ? Color::White() : it->second;
 }
 
 bool Material::HasColor(std::string_view name) const {
+  if (name == kColor) return main_color_.has_value();
   return colors_.find(name) != colors_.end();
 }
 

@@ -3,6 +3,7 @@
 // vectors, a main texture and its scale. Every renderer owns its own copy.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,8 @@ class Material {
 
  private:
   std::map<std::string, float, std::less<>> floats_;
+  // "_Color" is set on nearly every renderer: kept apart, so setting it allocates nothing.
+  std::optional<Color> main_color_;
   std::map<std::string, Color, std::less<>> colors_;
   std::map<std::string, Vec4, std::less<>> vectors_;
   std::shared_ptr<Texture> main_texture_;

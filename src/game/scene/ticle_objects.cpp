@@ -20,7 +20,8 @@ void TicleObjects::Build(engine::Scene& scene) {
 
 // Particles float: no gravity, a little drag so that beat pushes fade.
 const engine::Template& TicleObjects::AddTicle(engine::Scene& scene) {
-  std::vector<engine::Sprite> skins = CaveArt::TicleSkins(Ticle::SIZE.x);
+  auto skins =
+      std::make_shared<const std::vector<engine::Sprite>>(CaveArt::TicleSkins(Ticle::SIZE.x));
   return scene.templates().Add("Ticle", [skins](engine::GameObject& root) {
     root.setLayer(root.scene().layers().Add("Ticle"));
     auto& body = root.AddComponent<engine::Rigidbody2D>();

@@ -14,8 +14,9 @@ namespace game {
 void Ticle::OnCreate() {
   engine::Random& random = scene().random();
   auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
-  int pick = random.Range(0, static_cast<int>(skins.size()));
-  if (sprite && !skins.empty()) sprite->sprite = skins[static_cast<std::size_t>(pick)];
+  int count = skins ? static_cast<int>(skins->size()) : 0;
+  int pick = random.Range(0, count);
+  if (sprite && count > 0) sprite->sprite = (*skins)[static_cast<std::size_t>(pick)];
   body_ = gameObject().GetComponent<engine::Rigidbody2D>();
   engine::Vec2 force{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
   if (body_) body_->AddForce(force * 14);

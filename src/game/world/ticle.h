@@ -20,7 +20,8 @@ class Ticle : public engine::Component {
   static constexpr engine::Vec2 SIZE{30, 30};
 
   std::shared_ptr<const engine::AudioClip> sound_collect;
-  std::vector<engine::Sprite> skins;
+  // Shared by every particle of the template, so a spawn copies no list.
+  std::shared_ptr<const std::vector<engine::Sprite>> skins;
   bool isDead = false;
   engine::Vec2 last_push_dir{1, 1};
   bool the_kick = true;

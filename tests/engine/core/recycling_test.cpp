@@ -26,6 +26,16 @@ class Counter : public engine::Component {
   int hits = 0;
 };
 
+class Blinker : public engine::Component {
+ public:
+  engine::Routine Blink() {
+    ++blinks;
+    co_await engine::WaitSeconds{0};
+    ++blinks;
+  }
+  int blinks = 0;
+};
+
 class RecyclingTest : public testing_support::SceneFixture {
  protected:
   RecyclingTest() {
@@ -102,6 +112,19 @@ TEST_F(RecyclingTest, AChildDestroyedAloneLeavesItsParentAndComesBackWithout) {
   EXPECT_EQ(next.transform().parent(), nullptr);
   EXPECT_EQ(scene.Find("next"), &next);
   EXPECT_EQ(scene.Find("child"), nullptr);
+}
+
+TEST_F(RecyclingTest, AComponentsRoutineFrameIsKeptForItsNextRoutine) {
+  auto& blinker = scene.CreateObject("blinker").AddComponent<Blinker>();
+  std::size_t kept = scene.blocks().keptBlocks();
+  blinker.StartRoutine(blinker.Blink());
+  Frames(2);
+  EXPECT_EQ(blinker.blinks, 2);
+  EXPECT_EQ(scene.blocks().keptBlocks(), kept + 1);  // the finished routine's frame
+  blinker.StartRoutine(blinker.Blink());
+  EXPECT_EQ(scene.blocks().keptBlocks(), kept);  // taken again
+  Frames(2);
+  EXPECT_EQ(blinker.blinks, 4);
 }
 
 TEST(BlockRecyclerTest, KeepsBlocksBySizeAndLeavesLargeOnesToTheHeap) {
