@@ -4,16 +4,15 @@
 #include <cmath>
 
 #include "engine/render/argb.h"
-#include "engine/render/quad_filler.h"
 #include "engine/render/rect_blitter.h"
-#include "engine/render/span_blender.h"
-#include "engine/render/triangle_filler.h"
 #include "engine/render/upright_rect.h"
 
 namespace engine {
 
 namespace {
 constexpr long kMaxPixels = 1L << 26;
+// More threads than this share out too few rows to pay for themselves.
+constexpr int kMostThreads = 8;
 }  // namespace
 
 std::unique_ptr<OffscreenBackend> OffscreenBackend::Create(int width, int height,
@@ -27,11 +26,13 @@ std::unique_ptr<OffscreenBackend> OffscreenBackend::Create(int width, int height
 }
 
 OffscreenBackend::OffscreenBackend(int width, int height)
-    : pixels_(static_cast<std::size_t>(width) * height) {
+    : pixels_(static_cast<std::size_t>(width) * height),
+      workers_(RasterWorkers::Usable(kMostThreads) - 1),
+      bands_(workers_.threads() + 1) {
   target_.pixels = pixels_.data();
   target_.width = width;
   target_.height = height;
-  SetClip(std::nullopt);
+  SetClipBox(std::nullopt);
 }
 
 void OffscreenBackend::OutputSize(int& width, int& height) const {
@@ -52,23 +53,52 @@ PixelBuffer OffscreenBackend::ReadPixels() const {
   return out;
 }
 
+void OffscreenBackend::SetBands(int bands) {
+  bands_ = std::clamp(bands, 1, std::max(target_.height, 1));
+}
+
+void OffscreenBackend::BeginFrame() {
+  recording_ = true;
+  list_start_ = target_;
+}
+
+void OffscreenBackend::EndFrame() {
+  recording_ = false;
+  Finish(bands_);
+}
+
+void OffscreenBackend::Submit(DrawList::Command command) {
+  if (!recording_) list_start_ = target_;
+  list_.Add(std::move(command));
+  if (!recording_) Finish(1);
+}
+
+void OffscreenBackend::Finish(int bands) {
+  if (list_.empty()) return;
+  int height = target_.height;
+  workers_.Run(bands, [&](int band) {
+    list_.Replay(list_start_, height * band / bands, height * (band + 1) / bands);
+  });
+  list_.Reset();
+}
+
 void OffscreenBackend::Clear(Color color) {
-  SpanBlender::Fill(argb::Premultiply({color.r, color.g, color.b, 1}), pixels_.data(),
-                    static_cast<int>(pixels_.size()));
+  Submit(DrawList::Clear{argb::Premultiply({color.r, color.g, color.b, 1})});
 }
 
 void OffscreenBackend::FillRect(const ScreenRect& rect, Color color) {
-  RectBlitter::Fill(target_, rect.x, rect.y, rect.w, rect.h, argb::Premultiply(color));
+  Submit(DrawList::Fill{rect.x, rect.y, rect.w, rect.h, argb::Premultiply(color)});
 }
 
+// Texture caches are filled here, on the caller's thread, so that drawing only reads them.
 void OffscreenBackend::DrawQuad(const Texture* texture, const Quad& corners, ScreenRect uv,
                                 Color tint) {
   std::optional<UprightRect> rect = UprightRect::Of(corners);
   if (!texture) {
     if (rect) {
-      RectBlitter::Fill(target_, rect->x, rect->y, rect->w, rect->h, argb::Premultiply(tint));
+      Submit(DrawList::Fill{rect->x, rect->y, rect->w, rect->h, argb::Premultiply(tint)});
     } else {
-      QuadFiller::Flat(target_, corners, argb::Premultiply(tint));
+      Submit(DrawList::FlatQuad{corners, argb::Premultiply(tint)});
     }
     return;
   }
@@ -77,9 +107,11 @@ void OffscreenBackend::DrawQuad(const Texture* texture, const Quad& corners, Scr
   float th = static_cast<float>(texture->height());
   ScreenRect texels{uv.x * tw, uv.y * th, uv.w * tw, uv.h * th};
   if (rect && uv.w > 0 && uv.h > 0) {
-    RectBlitter::Copy(target_, *rect, *texture, texels, argb::Tint::Of(tint));
+    Submit(
+        DrawList::Copy{*rect, RectBlitter::Prepare(*rect, *texture, texels, argb::Tint::Of(tint))});
   } else {
-    QuadFiller::Textured(target_, corners, *texture, texels, argb::Tint::Of(tint));
+    texture->premultiplied();
+    Submit(DrawList::TexturedQuad{corners, texture, texels, argb::Tint::Of(tint)});
   }
 }
 
@@ -101,6 +133,7 @@ bool OffscreenBackend::DrawAsQuad(const Texture* texture, std::span<const Vertex
 void OffscreenBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                      std::span<const int> indices) {
   if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;
+  if (texture) texture->premultiplied();
   auto valid = [&](std::size_t from, std::size_t count) {
     for (std::size_t k = from; k < from + count; ++k) {
       if (indices[k] < 0 || static_cast<std::size_t>(indices[k]) >= vertices.size()) return false;
@@ -114,14 +147,21 @@ void OffscreenBackend::DrawTriangles(const Texture* texture, std::span<const Ver
       continue;
     }
     if (valid(i, 3)) {
-      TriangleFiller::Fill(target_, texture, vertices[indices[i]], vertices[indices[i + 1]],
-                           vertices[indices[i + 2]]);
+      Submit(DrawList::Triangle{texture, vertices[indices[i]], vertices[indices[i + 1]],
+                                vertices[indices[i + 2]]});
     }
     i += 3;
   }
 }
 
 void OffscreenBackend::SetClip(std::optional<ScreenRect> rect) {
+  SetClipBox(rect);
+  if (recording_) {
+    list_.Add(DrawList::Clip{target_.clipX0, target_.clipY0, target_.clipX1, target_.clipY1});
+  }
+}
+
+void OffscreenBackend::SetClipBox(std::optional<ScreenRect> rect) {
   target_.clipX0 = 0;
   target_.clipY0 = 0;
   target_.clipX1 = target_.width;

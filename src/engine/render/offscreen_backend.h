@@ -1,13 +1,17 @@
 #pragma once
 // Draws into a picture in memory with our own rasteriser: no video driver and no SDL renderer.
 // Headless runs, tests and screenshots use it. Upright quads are copied row by row, turned ones
-// filled span by span, other triangles filled one by one.
+// filled span by span, other triangles filled one by one. Between BeginFrame and EndFrame the
+// calls are recorded, then drawn in horizontal bands on a few threads: every pixel comes out the
+// same whatever the number of bands.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/raster_target.h"
+#include "engine/render/raster_workers.h"
 #include "engine/render/render_backend.h"
 
 namespace engine {
@@ -27,15 +31,30 @@ class OffscreenBackend : public RenderBackend {
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                      std::span<const int> indices) override;
   void SetClip(std::optional<ScreenRect> rect) override;
+  void BeginFrame() override;
+  void EndFrame() override;
+
+  // Bands a recorded frame is cut into; 1 draws it all on the caller's thread.
+  int bands() const { return bands_; }
+  void SetBands(int bands);
 
  private:
   OffscreenBackend(int width, int height);
+  void Submit(DrawList::Command command);
+  void Finish(int bands);
+  void SetClipBox(std::optional<ScreenRect> rect);
   // Draws the six indices from `at` as one quad when they make an upright rectangle of one
   // colour with its texture region laid straight; false otherwise.
   bool DrawAsQuad(const Texture* texture, std::span<const Vertex> vertices, const int* at);
 
   std::vector<std::uint32_t> pixels_;
+  // The clip as set now, and as it was when the calls waiting in the list began.
   RasterTarget target_;
+  RasterTarget list_start_;
+  DrawList list_;
+  bool recording_ = false;
+  RasterWorkers workers_;
+  int bands_;
 };
 
 }  // namespace engine

@@ -59,24 +59,47 @@ void RectBlitter::Fill(const RasterTarget& target, float x, float y, float w, fl
   for (int row = y0; row < y1; ++row) SpanBlender::Fill(color, target.Row(row) + x0, x1 - x0);
 }
 
-void RectBlitter::Copy(const RasterTarget& target, const UprightRect& dst, const Texture& texture,
-                       const ScreenRect& texels, argb::Tint tint) {
-  if (tint.a == 0 || dst.w <= 0 || dst.h <= 0) return;
-  Texture::Level level = texture.MipLevel(LevelFor(dst, texels));
+RectBlitter::Plan RectBlitter::Prepare(const UprightRect& dst, const Texture& texture,
+                                       const ScreenRect& texels, argb::Tint tint) {
+  Plan plan;
+  if (tint.a == 0 || dst.w <= 0 || dst.h <= 0) return plan;
+  plan.tint = tint;
+  plan.level = texture.MipLevel(LevelFor(dst, texels));
+  const Texture::Level& level = plan.level;
   float s = 1.0f / static_cast<float>(1 << level.index);
   ScreenRect scaled{texels.x * s, texels.y * s, texels.w * s, texels.h * s};
+  plan.texels = scaled;
   bool oneToOne = std::abs(dst.w - scaled.w) < 1e-2f && std::abs(dst.h - scaled.h) < 1e-2f &&
                   Whole(scaled.x) && Whole(scaled.y) && Whole(scaled.w) && Whole(scaled.h) &&
                   scaled.x > -0.5f && scaled.y > -0.5f &&
                   scaled.x + scaled.w < level.width + 0.5f &&
                   scaled.y + scaled.h < level.height + 0.5f;
   if (oneToOne) {
-    CopyOneToOne(target, dst, level, static_cast<int>(std::lround(scaled.x)),
-                 static_cast<int>(std::lround(scaled.y)), tint);
-  } else if (ScaledCopy* kept = Kept(dst, texture, level, scaled)) {
-    kept->Draw(target, FirstCentre(dst.x), FirstCentre(dst.y), tint);
+    plan.path = Plan::Path::kOneToOne;
+  } else if (std::shared_ptr<ScaledCopy> kept = Kept(dst, texture, level, scaled)) {
+    plan.path = Plan::Path::kKept;
+    plan.look = kept->LookFor(tint);
+    plan.kept = std::move(kept);
   } else {
-    Stretch(target, dst, level, scaled, tint);
+    plan.path = Plan::Path::kStretch;
+  }
+  return plan;
+}
+
+void RectBlitter::Draw(const RasterTarget& target, const UprightRect& dst, const Plan& plan) {
+  switch (plan.path) {
+    case Plan::Path::kNothing:
+      return;
+    case Plan::Path::kOneToOne:
+      CopyOneToOne(target, dst, plan.level, static_cast<int>(std::lround(plan.texels.x)),
+                   static_cast<int>(std::lround(plan.texels.y)), plan.tint);
+      return;
+    case Plan::Path::kKept:
+      plan.kept->Draw(target, FirstCentre(dst.x), FirstCentre(dst.y), plan.look);
+      return;
+    case Plan::Path::kStretch:
+      Stretch(target, dst, plan.level, plan.texels, plan.tint);
+      return;
   }
 }
 
@@ -110,22 +133,23 @@ void RectBlitter::CopyOneToOne(const RasterTarget& target, const UprightRect& ds
   }
 }
 
-ScaledCopy* RectBlitter::Kept(const UprightRect& dst, const Texture& texture,
-                              const Texture::Level& level, const ScreenRect& texels) {
+std::shared_ptr<ScaledCopy> RectBlitter::Kept(const UprightRect& dst, const Texture& texture,
+                                              const Texture::Level& level,
+                                              const ScreenRect& texels) {
   int w = static_cast<int>(std::lround(dst.w));
   int h = static_cast<int>(std::lround(dst.h));
   long area = static_cast<long>(w) * h;
   if (area < kFewestKeptPixels || area > kMostKeptPixels) return nullptr;
   ScaledCopy::Key key{level.index, texels, w, h, dst.flipX, dst.flipY};
   ScaledCopies& copies = texture.scaledCopies();
-  if (ScaledCopy* found = copies.Find(key)) return found;
+  if (std::shared_ptr<ScaledCopy> found = copies.Find(key)) return found;
   if (!copies.MissedAgain(key)) return nullptr;
   // Stretched over clear pixels, each keeps exactly the texel the stretch blends.
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area));
   RasterTarget into{pixels.data(), w, h, 0, 0, w, h};
   UprightRect whole{0, 0, static_cast<float>(w), static_cast<float>(h), dst.flipX, dst.flipY};
   Stretch(into, whole, level, texels, argb::Tint{});
-  return &copies.Keep(ScaledCopy(key, std::move(pixels)));
+  return copies.Keep(ScaledCopy(key, std::move(pixels)));
 }
 
 // Samples at pixel centres mapped back into the region, between the four nearest texels: each

@@ -5,6 +5,7 @@
 // stretches drawn at the same size again and again are stretched once, kept with the texture,
 // and copied at whole pixels from then on.
 #include <cstdint>
+#include <memory>
 
 #include "engine/render/argb.h"
 #include "engine/render/raster_target.h"
@@ -19,16 +20,29 @@ class RectBlitter {
   // Blends premultiplied `color` over the pixels whose centres lie in the rectangle.
   static void Fill(const RasterTarget& target, float x, float y, float w, float h,
                    std::uint32_t color);
-  // The texture's region `texels` (in texture pixels) over `dst`.
-  static void Copy(const RasterTarget& target, const UprightRect& dst, const Texture& texture,
-                   const ScreenRect& texels, argb::Tint tint);
+  // A copy of a region made ready before drawing: the way it is drawn, the mip level and region
+  // it reads, and for a kept stretch the copy and its look. Making it may fill the texture's
+  // caches; drawing it only reads.
+  struct Plan {
+    enum class Path { kNothing, kOneToOne, kKept, kStretch };
+    Path path = Path::kNothing;
+    Texture::Level level;
+    ScreenRect texels;
+    argb::Tint tint;
+    std::shared_ptr<const ScaledCopy> kept;
+    ScaledCopy::Look look;
+  };
+  static Plan Prepare(const UprightRect& dst, const Texture& texture, const ScreenRect& texels,
+                      argb::Tint tint);
+  // The prepared region over `dst`.
+  static void Draw(const RasterTarget& target, const UprightRect& dst, const Plan& plan);
 
  private:
   static void CopyOneToOne(const RasterTarget& target, const UprightRect& dst,
                            const Texture::Level& texture, int texelX, int texelY, argb::Tint tint);
   // The kept stretch of the region at the rectangle's whole-pixel size, made when worth it.
-  static ScaledCopy* Kept(const UprightRect& dst, const Texture& texture,
-                          const Texture::Level& level, const ScreenRect& texels);
+  static std::shared_ptr<ScaledCopy> Kept(const UprightRect& dst, const Texture& texture,
+                                          const Texture::Level& level, const ScreenRect& texels);
   static void Stretch(const RasterTarget& target, const UprightRect& dst,
                       const Texture::Level& texture, const ScreenRect& texels, argb::Tint tint);
 };

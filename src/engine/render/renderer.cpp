@@ -90,10 +90,12 @@ void Renderer::DrawWorld() {
 void Renderer::DrawFrame() {
   if (!painter_) return;
   UpdateOutputSize();
+  backend_->BeginFrame();
   DrawWorld();
   painter_->SetClip(std::nullopt);
   for (const OverlayEntry& overlay : overlays_) overlay.draw(*painter_);
   painter_->SetClip(std::nullopt);
+  backend_->EndFrame();
   painter_->EndFrame();
   ++frames_drawn_;
 }

@@ -1,13 +1,12 @@
 #include "engine/render/scaled_copies.h"
 
-#include <algorithm>
-
 namespace engine {
 
-ScaledCopy* ScaledCopies::Find(const ScaledCopy::Key& key) {
-  auto at = std::find_if(copies_.begin(), copies_.end(),
-                         [&](const ScaledCopy& c) { return c.key() == key; });
-  return at == copies_.end() ? nullptr : &*at;
+std::shared_ptr<ScaledCopy> ScaledCopies::Find(const ScaledCopy::Key& key) const {
+  for (const auto& copy : copies_) {
+    if (copy->key() == key) return copy;
+  }
+  return nullptr;
 }
 
 bool ScaledCopies::MissedAgain(const ScaledCopy::Key& key) {
@@ -16,9 +15,9 @@ bool ScaledCopies::MissedAgain(const ScaledCopy::Key& key) {
   return again;
 }
 
-ScaledCopy& ScaledCopies::Keep(ScaledCopy copy) {
+std::shared_ptr<ScaledCopy> ScaledCopies::Keep(ScaledCopy copy) {
   if (copies_.size() >= kKept) copies_.pop_front();
-  copies_.push_back(std::move(copy));
+  copies_.push_back(std::make_shared<ScaledCopy>(std::move(copy)));
   return copies_.back();
 }
 

@@ -3,6 +3,7 @@
 // twice in a row, so a layer drawn at one size frame after frame gets one and a sprite whose
 // size keeps changing does not.
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "engine/render/scaled_copy.h"
@@ -13,15 +14,15 @@ class ScaledCopies {
  public:
   static constexpr std::size_t kKept = 2;
 
-  // The copy made under `key`, or null.
-  ScaledCopy* Find(const ScaledCopy::Key& key);
+  // The copy made under `key`, or null; shared, so a dropped copy lives on while it is drawn.
+  std::shared_ptr<ScaledCopy> Find(const ScaledCopy::Key& key) const;
   // After a miss: true when the previous miss had the same key, so a copy is worth making.
   bool MissedAgain(const ScaledCopy::Key& key);
   // Keeps `copy`, dropping the oldest beyond kKept.
-  ScaledCopy& Keep(ScaledCopy copy);
+  std::shared_ptr<ScaledCopy> Keep(ScaledCopy copy);
 
  private:
-  std::deque<ScaledCopy> copies_;
+  std::deque<std::shared_ptr<ScaledCopy>> copies_;
   std::optional<ScaledCopy::Key> missed_;
 };
 

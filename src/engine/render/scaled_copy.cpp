@@ -13,11 +13,11 @@ constexpr int kShortestRun = 8;
 }  // namespace
 
 ScaledCopy::ScaledCopy(const Key& key, std::vector<std::uint32_t> pixels)
-    : key_(key), pixels_(std::move(pixels)) {
+    : key_(key), pixels_(std::make_shared<const std::vector<std::uint32_t>>(std::move(pixels))) {
   row_starts_.reserve(static_cast<std::size_t>(key_.height) + 1);
   for (int y = 0; y < key_.height; ++y) {
     row_starts_.push_back(static_cast<int>(runs_.size()));
-    CutRow(pixels_.data() + static_cast<long>(y) * key_.width);
+    CutRow(pixels_->data() + static_cast<long>(y) * key_.width);
   }
   row_starts_.push_back(static_cast<int>(runs_.size()));
 }
@@ -42,47 +42,47 @@ void ScaledCopy::CutRow(const std::uint32_t* row) {
   }
 }
 
-const std::uint32_t* ScaledCopy::TintedFor(argb::Tint tint) {
+std::shared_ptr<const std::vector<std::uint32_t>> ScaledCopy::TintedFor(argb::Tint tint) {
   bool again = tint == last_tint_;
   last_tint_ = tint;
-  if (tinted_.empty() || tinted_by_ != tint) {
+  if (!tinted_ || tinted_by_ != tint) {
     if (!again) return nullptr;
     // Blended over clear words, each texel comes out tinted and nothing else.
-    tinted_.assign(pixels_.size(), 0);
-    SpanBlender::Blend(pixels_.data(), tinted_.data(), static_cast<int>(pixels_.size()), tint);
+    std::vector<std::uint32_t> tinted(pixels_->size(), 0);
+    SpanBlender::Blend(pixels_->data(), tinted.data(), static_cast<int>(tinted.size()), tint);
+    tinted_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(tinted));
     tinted_by_ = tint;
   }
-  return tinted_.data();
+  return tinted_;
 }
 
 // Blending a tinted copy untinted sums what blending the copy with the tint does.
-void ScaledCopy::Draw(const RasterTarget& target, int left, int top, argb::Tint tint) {
-  const std::uint32_t* pixels = pixels_.data();
-  bool opaqueStaysOpaque = tint.white() || tint.a == 255;
+ScaledCopy::Look ScaledCopy::LookFor(argb::Tint tint) {
+  bool opaqueStaysOpaque = tint.a == 255;
   if (!tint.white()) {
-    if (const std::uint32_t* tinted = TintedFor(tint)) {
-      pixels = tinted;
-      tint = argb::Tint{};
-    }
+    if (auto tinted = TintedFor(tint)) return {std::move(tinted), argb::Tint{}, opaqueStaysOpaque};
   }
+  return {pixels_, tint, tint.white()};
+}
+
+void ScaledCopy::Draw(const RasterTarget& target, int left, int top, const Look& look) const {
   int x0 = std::max(left, target.clipX0);
   int x1 = std::min(left + key_.width, target.clipX1);
   int y0 = std::max(top, target.clipY0);
   int y1 = std::min(top + key_.height, target.clipY1);
   if (x0 >= x1) return;
-  bool copies = tint.white() && opaqueStaysOpaque;
   for (int y = y0; y < y1; ++y) {
-    const std::uint32_t* src = pixels + static_cast<long>(y - top) * key_.width - left;
+    const std::uint32_t* src = look.pixels->data() + static_cast<long>(y - top) * key_.width - left;
     std::uint32_t* dst = target.Row(y);
     for (int r = row_starts_[y - top]; r < row_starts_[y - top + 1]; ++r) {
       const Run& run = runs_[r];
       int from = std::max(run.from + left, x0);
       int to = std::min(run.to + left, x1);
       if (from >= to || run.kind == Kind::kClear) continue;
-      if (run.kind == Kind::kOpaque && copies) {
+      if (run.kind == Kind::kOpaque && look.copiesOpaque) {
         std::copy(src + from, src + to, dst + from);
       } else {
-        SpanBlender::Blend(src + from, dst + from, to - from, tint);
+        SpanBlender::Blend(src + from, dst + from, to - from, look.tint);
       }
     }
   }

@@ -3,6 +3,7 @@
 // clear, opaque and translucent texels: a big stretched layer is then drawn by copying rows,
 // skipping what is clear and blending only where something shows through.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/argb.h"
@@ -27,11 +28,19 @@ class ScaledCopy {
   // `pixels` holds key.width × key.height premultiplied texels, row after row.
   ScaledCopy(const Key& key, std::vector<std::uint32_t> pixels);
 
+  // How the copy is drawn with one tint: the texels to blend (held, so they stay while a frame
+  // that drew them is still being finished) and the tint still to apply.
+  struct Look {
+    std::shared_ptr<const std::vector<std::uint32_t>> pixels;
+    argb::Tint tint;
+    bool copiesOpaque = false;
+  };
+
   const Key& key() const { return key_; }
-  const std::uint32_t* pixels() const { return pixels_.data(); }
-  // The copy tinted over the target with its top-left pixel at (left, top). A tint drawn twice
-  // in a row is folded into a tinted copy kept from then on.
-  void Draw(const RasterTarget& target, int left, int top, argb::Tint tint);
+  // A tint asked for twice in a row is folded into a tinted copy kept from then on.
+  Look LookFor(argb::Tint tint);
+  // The copy over the target with its top-left pixel at (left, top); reads only.
+  void Draw(const RasterTarget& target, int left, int top, const Look& look) const;
 
  private:
   enum class Kind : std::uint8_t { kClear, kOpaque, kMixed };
@@ -42,14 +51,14 @@ class ScaledCopy {
   };
   void CutRow(const std::uint32_t* row);
   // The tinted copy for `tint` when one is kept or now worth making; null otherwise.
-  const std::uint32_t* TintedFor(argb::Tint tint);
+  std::shared_ptr<const std::vector<std::uint32_t>> TintedFor(argb::Tint tint);
 
   Key key_;
-  std::vector<std::uint32_t> pixels_;
+  std::shared_ptr<const std::vector<std::uint32_t>> pixels_;
   std::vector<Run> runs_;
   // Where each row's runs start in runs_, and one past the last row's.
   std::vector<int> row_starts_;
-  std::vector<std::uint32_t> tinted_;
+  std::shared_ptr<const std::vector<std::uint32_t>> tinted_;
   argb::Tint tinted_by_;
   argb::Tint last_tint_;
 };

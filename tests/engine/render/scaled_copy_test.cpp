@@ -51,8 +51,8 @@ bool Same(const engine::PixelBuffer& a, const engine::PixelBuffer& b) {
          std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.pitch()) * a.height()) == 0;
 }
 
-const engine::ScaledCopy* Kept(const engine::Texture& texture, int w, int h, bool flipX = false) {
-  return texture.scaledCopies().Find({0, {0, 0, 40, 30}, w, h, flipX, false});
+bool Kept(const engine::Texture& texture, int w, int h, bool flipX = false) {
+  return texture.scaledCopies().Find({0, {0, 0, 40, 30}, w, h, flipX, false}) != nullptr;
 }
 
 class KeptStretch : public ::testing::TestWithParam<Stretched> {};
