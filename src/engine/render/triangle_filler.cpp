@@ -132,6 +132,10 @@ void SampleSpan(const Texels& texels, bool oneColour, FixedValues& at, const Fix
 void TriangleFiller::Fill(const RasterTarget& target, const Texture* texture, const Vertex& a,
                           const Vertex& b, const Vertex& c) {
   if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0) return;
+  // Outside the clip's rows (another band's), before any setup.
+  float top = std::min({a.position.y, b.position.y, c.position.y});
+  float bottom = std::max({a.position.y, b.position.y, c.position.y});
+  if (FirstCentre(bottom) <= target.clipY0 || FirstCentre(top) >= target.clipY1) return;
   Setup t;
   if (!t.Make(a, b, c, texture)) return;
   bool oneColour = a.color == b.color && a.color == c.color;
