@@ -22,9 +22,11 @@ class Scene::BuildScope {
     std::vector<GameObject*> built;
     built.swap(scene_.built_);
     built.swap(scene_.under_construction_);
+    ++scene_.creating_;
     for (GameObject* object : built) {
       if (!object->destroyed_) scene_.RunCreation(*object);
     }
+    --scene_.creating_;
     built.clear();
     scene_.built_.swap(built);
   }
@@ -66,6 +68,12 @@ GameObject& Scene::TakeShell() {
   if (shells_.empty()) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::string()));
   } else {
+    // A shell whose last object is still watched needs a new life token: prefer an unwatched
+    // one among the last few.
+    std::size_t last = shells_.size() - 1;
+    for (std::size_t i = last; i > 0 && last - i < 8 && shells_[last]->watched(); --i) {
+      if (!shells_[i - 1]->watched()) std::swap(shells_[i - 1], shells_[last]);
+    }
     objects_.push_back(std::move(shells_.back()));
     shells_.pop_back();
     objects_.back()->Revive();

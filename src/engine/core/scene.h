@@ -47,6 +47,8 @@ class Scene {
   // Reloads at the end of this frame: every object but the persistent ones is destroyed.
   void RequestReload() { reload_requested_ = true; }
   int loadCount() const { return load_count_; }
+  // Some object made has not had its creation steps yet (a build is open or running them).
+  bool creationPending() const { return build_depth_ > 0 || creating_ > 0; }
   // Removes every object at once, persistent ones too (shutdown, before the subsystems go).
   void DestroyAll();
 
@@ -143,6 +145,7 @@ class Scene {
   std::vector<GameObject*> built_;
   std::vector<GameObject*> doomed_;
   int build_depth_ = 0;
+  int creating_ = 0;
   bool any_destroyed_ = false;
   bool reload_requested_ = false;
   int load_count_ = 0;

@@ -8,8 +8,16 @@
 
 namespace engine {
 
+// Most scenes hold one camera: once every component made has had its creation step, the
+// renderer's list then names it, and the search through all objects is spared.
 Camera* Camera::Main(const Scene& scene) {
-  return scene.FindObjectOfType<Camera>();
+  const Renderer* renderer = scene.TryService<Renderer>();
+  if (!renderer || renderer->cameras().size() != 1 || scene.creationPending()) {
+    return scene.FindObjectOfType<Camera>();
+  }
+  Camera* camera = renderer->cameras().front();
+  const GameObject& object = camera->gameObject();
+  return !object.isDestroyed() && object.activeInHierarchy() ? camera : nullptr;
 }
 
 void Camera::SetPixelSize(int width, int height) {
@@ -41,9 +49,15 @@ Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
 }
 
 void Camera::OnCreate() {
-  if (auto* renderer = scene().TryService<Renderer>()) {
-    SetPixelSize(renderer->pixelWidth(), renderer->pixelHeight());
-  }
+  renderer_ = scene().TryService<Renderer>();
+  if (!renderer_) return;
+  SetPixelSize(renderer_->pixelWidth(), renderer_->pixelHeight());
+  renderer_->AddCamera(*this);
+}
+
+void Camera::OnDestroy() {
+  if (renderer_) renderer_->RemoveCamera(*this);
+  renderer_ = nullptr;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Scene;
+class Renderer;
 
 class Camera : public Component {
  public:
@@ -35,10 +36,13 @@ class Camera : public Component {
   Vec2 WorldToScreenPoint(Vec2 world) const;
   Vec2 ScreenToWorldPoint(Vec2 screen) const;
 
-  // Takes the renderer's output size, when the scene has a renderer.
+  // Takes the renderer's output size, when the scene has a renderer, and joins its camera list.
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
+  friend class Renderer;
+  Renderer* renderer_ = nullptr;  // the renderer whose camera list holds this one
   int pixel_width_ = kDefaultPixelWidth;
   int pixel_height_ = kDefaultPixelHeight;
 };

@@ -17,6 +17,7 @@ Renderer::~Renderer() {
     c->renderer_ = nullptr;
     c->registered_ = false;
   }
+  for (Camera* camera : cameras_) camera->renderer_ = nullptr;
   painter_.reset();
   backend_.reset();
 }

@@ -18,6 +18,7 @@ namespace engine {
 
 class Scene;
 class RenderComponent;
+class Camera;
 
 class Renderer : public FrameHook {
  public:
@@ -66,6 +67,10 @@ class Renderer : public FrameHook {
   void Register(RenderComponent& component);
   void Unregister(RenderComponent& component);
   std::size_t registeredCount() const { return components_.size(); }
+  // Called by Camera: the cameras made and not yet destroyed, in the order they were made.
+  void AddCamera(Camera& camera) { cameras_.push_back(&camera); }
+  void RemoveCamera(Camera& camera) { std::erase(cameras_, &camera); }
+  const std::vector<Camera*>& cameras() const { return cameras_; }
 
  private:
   struct OverlayEntry {
@@ -99,6 +104,7 @@ class Renderer : public FrameHook {
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<Painter> painter_;
   std::vector<RenderComponent*> components_;
+  std::vector<Camera*> cameras_;
   std::vector<RenderComponent*> draw_order_;
   std::vector<SortKey> sort_keys_;
   std::vector<OverlayEntry> overlays_;

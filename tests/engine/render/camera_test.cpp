@@ -51,6 +51,37 @@ TEST_F(RenderFixture, CameraTakesTheOutputSizeWhenTheWindowChanges) {
   EXPECT_NEAR(camera->aspect(), 16.0f / 9.0f, 1e-5f);
 }
 
+// Notes which camera was the main one when its creation step ran.
+class MainCameraProbe : public engine::Component {
+ public:
+  void OnCreate() override { seen = engine::Camera::Main(scene()); }
+  engine::Camera* seen = nullptr;
+};
+
+TEST_F(RenderFixture, MainCameraIsTheFirstActiveOneInObjectOrder) {
+  BuildWithCamera();
+  EXPECT_EQ(engine::Camera::Main(scene), camera);
+  camera->gameObject().SetActive(false);
+  EXPECT_EQ(engine::Camera::Main(scene), nullptr);
+
+  // A second camera is already the main one for a creation step that runs before its own.
+  MainCameraProbe* probe = nullptr;
+  engine::Camera* second = nullptr;
+  const engine::Template& pair = scene.templates().Add("pair", [&](engine::GameObject& root) {
+    probe = &root.AddComponent<MainCameraProbe>();
+    second = &scene.CreateObject("second", &root).AddComponent<engine::Camera>();
+  });
+  scene.Instantiate(pair);
+  EXPECT_EQ(probe->seen, second);
+  EXPECT_EQ(engine::Camera::Main(scene), second);
+  camera->gameObject().SetActive(true);
+  EXPECT_EQ(engine::Camera::Main(scene), camera);
+  scene.Destroy(camera->gameObject());
+  EXPECT_EQ(engine::Camera::Main(scene), second);
+  Frames(1);
+  EXPECT_EQ(engine::Camera::Main(scene), second);
+}
+
 TEST(CameraWithoutRenderer, AssumesTheDesignSize) {
   engine::Scene scene;
   scene.SetBuilder([](engine::Scene& s) { s.CreateObject("cam").AddComponent<engine::Camera>(); });
