@@ -1,6 +1,7 @@
 // Heap allocations per frame of steady, busy headless autoplay (seed 2): 50 balls kept alive as
 // `quibbo --stress-balls 50` does, the cave streaming with its hazards and particles. The game
-// runs 20 s to warm its pools and caches, then every allocation of the next 20 s is counted
+// runs 60 s to warm its pools and caches (by then the dying balls on screen, and with them the
+// objects, have reached their usual peaks), then every allocation of the next 20 s is counted
 // through replaced global operator new and delete. Read "allocs_per_frame", "worst_frame" and
 // the share of "frames_without_allocation"; "balls", "particles", "chunks" and "hazards" are the
 // mean numbers alive in the counted frames, to show how busy they were. Frames that reload the
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int kWarmFrames = 1200;
+constexpr int kWarmFrames = 3600;
 constexpr int kCountedFrames = 1200;
 constexpr int kBalls = 50;
 

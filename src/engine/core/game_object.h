@@ -121,6 +121,8 @@ class GameObject {
   void Park();
   // A parked shell made new: every field as a fresh object's, the buffers kept.
   void Revive();
+  // Something still holds the life token of the object this shell was.
+  bool watched() const { return alive_.use_count() > 1; }
 
   Scene& scene_;
   BlockRecycler& blocks_;

@@ -45,10 +45,11 @@ class BeatDetection : public engine::Component {
   int freqToIndex(float freq) const;
   void setUpFrequency();
 
-  static engine::Routine Kick();
-  static engine::Routine Snare();
-  static engine::Routine Hit();
-  static engine::Routine Energy();
+  // Members, though they touch only class-level flags, so their frames live in the scene's blocks.
+  engine::Routine Kick();
+  engine::Routine Snare();
+  engine::Routine Hit();
+  engine::Routine Energy();
 
   // Set-up: the source, the buffers, the sample rate and the band layout.
   void OnStart() override;

@@ -1,7 +1,7 @@
 #include "game/scene/hazard_objects.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/line_renderer.h"
@@ -51,10 +51,10 @@ void HazardObjects::AddRing(engine::GameObject& root, float radius, float width)
   line.sortingLayerName = "Items";
   line.sortingOrder = 2;
   constexpr int kPoints = 25;
-  std::vector<engine::Vec3> points;
+  std::array<engine::Vec3, kPoints> points;
   for (int k = 0; k < kPoints; ++k) {
     float a = static_cast<float>(k) * 2 * 3.14159265f / (kPoints - 1);
-    points.emplace_back(radius * std::cos(a), radius * std::sin(a), 0);
+    points[static_cast<std::size_t>(k)] = {radius * std::cos(a), radius * std::sin(a), 0};
   }
   line.SetPositions(points);
 }

@@ -167,13 +167,13 @@ TEST_F(BeatDetectionTest, SharedHistoryAdvancesOncePerBandAndOncePerEnergyRun) {
 TEST_F(BeatDetectionTest, TwoKicksInsideTheSeparationSetTheFlagBackEarly) {
   BuildDetector(nullptr);
   Frames(1);
-  detector->StartRoutine(BeatDetection::Kick());
+  detector->StartRoutine(detector->Kick());
   EXPECT_EQ(BeatDetection::THEKICK, 2);
   Frames(2);
-  detector->StartRoutine(BeatDetection::Kick());
+  detector->StartRoutine(detector->Kick());
   Frames(1);  // the first wait ends while the second is still running
   EXPECT_EQ(BeatDetection::THEKICK, 1);
-  detector->StartRoutine(BeatDetection::Snare());
+  detector->StartRoutine(detector->Snare());
   BeatDetection::MOVE_DIR = engine::Vec2{3, 4};
   Frames(3);
   EXPECT_EQ(BeatDetection::THEKICK, 1);
