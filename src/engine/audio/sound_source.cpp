@@ -49,6 +49,9 @@ void SoundSource::GetSpectrumData(std::span<float> out, int channel) {
 }
 
 void SoundSource::MixInto(float* mix, int frames, int outputRate) {
+  float gain = mute_ ? 0.0f : volume_;
+  // Idle with nothing but silence behind it: it would add zeros and keep zeros.
+  if (!playing_ && history_.silent() && !std::signbit(gain)) return;
   std::array<float, kChunk> left;
   std::array<float, kChunk> right;
   for (int done = 0; done < frames;) {
@@ -56,7 +59,6 @@ void SoundSource::MixInto(float* mix, int frames, int outputRate) {
     int played = playing_ ? RenderChunk(left.data(), right.data(), n, outputRate) : 0;
     std::fill(left.begin() + played, left.begin() + n, 0.0f);
     std::fill(right.begin() + played, right.begin() + n, 0.0f);
-    float gain = mute_ ? 0.0f : volume_;
     float* out = mix + 2 * done;
     for (int i = 0; i < n; ++i) {
       left[i] *= gain;

@@ -108,6 +108,26 @@ TEST_F(SoundSourceTest, OneShotStopsAtItsEndAndThenOutputsSilence) {
   EXPECT_TRUE(std::all_of(heard.begin() + 300, heard.end(), [](float s) { return s == 0.0f; }));
 }
 
+TEST_F(SoundSourceTest, HistoryIsSilenceUntilASoundAndAfterItHasRunOut) {
+  auto silent = [](const std::vector<float>& samples, std::size_t from, std::size_t to) {
+    return std::all_of(samples.begin() + from, samples.begin() + to,
+                       [](float s) { return s == 0.0f; });
+  };
+  constexpr int kAll = 16384;
+  MixFrames(mixer, 1000);
+  EXPECT_TRUE(silent(History(kAll), 0, kAll));
+  source.setClip(RampClip(300));
+  source.Play();
+  MixFrames(mixer, 300 + 20000);
+  EXPECT_TRUE(silent(History(kAll), 0, kAll));
+  source.Play();
+  MixFrames(mixer, 100);
+  std::vector<float> heard = History(kAll);
+  EXPECT_TRUE(silent(heard, 0, kAll - 100));
+  EXPECT_FLOAT_EQ(heard[kAll - 100], 0.001f);
+  EXPECT_FLOAT_EQ(heard[kAll - 1], 0.1f);
+}
+
 TEST_F(SoundSourceTest, AssigningAClipStopsAndPlayRestarts) {
   source.setClip(RampClip(1000));
   source.Play();
