@@ -1,5 +1,6 @@
 #pragma once
-// The hazards' and pick-ups' one-shot sounds, rendered from the synthesiser once per scene load.
+// The hazards' and pick-ups' one-shot sounds, rendered from the synthesiser the first time each
+// is asked for and shared from then on.
 #include <memory>
 
 #include "engine/audio/audio_clip.h"

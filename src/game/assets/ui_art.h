@@ -1,6 +1,7 @@
 #pragma once
 // The interface's pictures, drawn in code: button plates, stars, padlock, sound and banner
-// icons, the picker's shadow.
+// icons, the picker's shadow. Each is drawn the first time it is asked for and shared from then
+// on, so a scene load paints none of them again.
 #include "engine/render/sprite.h"
 
 namespace game {

@@ -31,8 +31,10 @@ class SoundEffects {
   static Clip Tick();
   static Clip Continue();
 
- private:
+  // The clip `make` renders for `name` the first time `name` is asked for.
   static Clip Cached(const std::string& name, const std::function<Clip(const std::string&)>& make);
+
+ private:
   static engine::StaticValue<std::map<std::string, Clip>> clips_;
 };
 
