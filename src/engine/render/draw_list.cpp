@@ -8,6 +8,39 @@
 
 namespace engine {
 
+namespace {
+constexpr float kEverywhere = 1e30f;
+}  // namespace
+
+DrawList::Rows DrawList::RowsOf(const Command& command) {
+  auto between = [](float a, float b) { return Rows{std::min(a, b), std::max(a, b)}; };
+  auto rows = [&](const auto& c) -> Rows {
+    using T = std::decay_t<decltype(c)>;
+    if constexpr (std::is_same_v<T, Fill>) {
+      return between(c.y, c.y + c.h);
+    } else if constexpr (std::is_same_v<T, Copy>) {
+      return between(c.dst.y, c.dst.y + c.dst.h);
+    } else if constexpr (std::is_same_v<T, TexturedQuad> || std::is_same_v<T, FlatQuad>) {
+      auto [low, high] =
+          std::minmax({c.corners[0].y, c.corners[1].y, c.corners[2].y, c.corners[3].y});
+      return {low, high};
+    } else if constexpr (std::is_same_v<T, Triangle>) {
+      auto [low, high] = std::minmax({c.a.position.y, c.b.position.y, c.c.position.y});
+      return {low, high};
+    } else {
+      return {-kEverywhere, kEverywhere};
+    }
+  };
+  Rows r = std::visit(rows, command);
+  // A pixel row y holds the centres y + 0.5; one row of margin each side keeps rounding out.
+  return {r.top - 1, r.bottom + 1};
+}
+
+void DrawList::Add(Command command) {
+  rows_.push_back(RowsOf(command));
+  commands_.push_back(std::move(command));
+}
+
 void DrawList::Replay(const RasterTarget& start, int top, int bottom) const {
   RasterTarget band = start;
   auto clipRows = [&](int y0, int y1) {
@@ -35,7 +68,12 @@ void DrawList::Replay(const RasterTarget& start, int top, int bottom) const {
       clipRows(c.y0, c.y1);
     }
   };
-  for (const Command& command : commands_) std::visit(draw, command);
+  float above = static_cast<float>(top);
+  float below = static_cast<float>(bottom);
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    if (rows_[i].bottom <= above || rows_[i].top >= below) continue;
+    std::visit(draw, commands_[i]);
+  }
 }
 
 }  // namespace engine

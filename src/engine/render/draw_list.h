@@ -1,7 +1,8 @@
 #pragma once
 // The offscreen backend's drawing calls made ready to draw and kept in order, so a frame can be
-// recorded first and then drawn band by band: each band replays the whole list cut to its rows.
-// Replaying only reads the list and the textures, so bands may be drawn on several threads.
+// recorded first and then drawn band by band: each band replays the list cut to its rows,
+// passing over the commands that keep to other rows without looking into them. Replaying only
+// reads the list and the textures, so bands may be drawn on several threads.
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -47,15 +48,25 @@ class DrawList {
   };
   using Command = std::variant<Clear, Fill, Copy, TexturedQuad, FlatQuad, Triangle, Clip>;
 
-  void Add(Command command) { commands_.push_back(std::move(command)); }
+  void Add(Command command);
   bool empty() const { return commands_.empty(); }
   // Forgets the commands, keeping the room they took.
-  void Reset() { commands_.clear(); }
+  void Reset() {
+    commands_.clear();
+    rows_.clear();
+  }
   // Draws every command into the rows [top, bottom) of `start`, under its clip until a Clip.
   void Replay(const RasterTarget& start, int top, int bottom) const;
 
  private:
+  // Rows a command may touch, [top, bottom), a little wider than it reaches.
+  struct Rows {
+    float top, bottom;
+  };
+  static Rows RowsOf(const Command& command);
+
   std::vector<Command> commands_;
+  std::vector<Rows> rows_;
 };
 
 }  // namespace engine

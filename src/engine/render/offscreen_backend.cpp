@@ -13,6 +13,9 @@ namespace {
 constexpr long kMaxPixels = 1L << 26;
 // More threads than this share out too few rows to pay for themselves.
 constexpr int kMostThreads = 8;
+// Bands share out unevenly (sky above, balls and trails below) and a thread may be held up:
+// several bands per thread let the free ones take up the rest.
+constexpr int kBandsPerThread = 8;
 }  // namespace
 
 std::unique_ptr<OffscreenBackend> OffscreenBackend::Create(int width, int height,
@@ -28,7 +31,7 @@ std::unique_ptr<OffscreenBackend> OffscreenBackend::Create(int width, int height
 OffscreenBackend::OffscreenBackend(int width, int height)
     : pixels_(static_cast<std::size_t>(width) * height),
       workers_(RasterWorkers::Usable(kMostThreads) - 1),
-      bands_(workers_.threads() + 1) {
+      bands_(workers_.threads() > 0 ? (workers_.threads() + 1) * kBandsPerThread : 1) {
   target_.pixels = pixels_.data();
   target_.width = width;
   target_.height = height;
