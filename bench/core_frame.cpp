@@ -1,4 +1,5 @@
-// One frame of the loop with 10,000 active components that each have a frame step.
+// One frame of the loop with 10,000 active components that each have a frame step, and with
+// 10,000 of which one in ten has one (most components of the game have no per-frame step).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/scene.h"
@@ -28,5 +29,26 @@ void BM_FrameWithTenThousandComponents(benchmark::State& state) {
   state.counters["components"] = static_cast<double>(scene.componentCount());
 }
 BENCHMARK(BM_FrameWithTenThousandComponents)->Unit(benchmark::kMicrosecond);
+
+class Idle : public engine::Component {};
+
+void BM_FrameWithTenThousandMostlyIdleComponents(benchmark::State& state) {
+  engine::Scene scene;
+  scene.SetBuilder([](engine::Scene& s) {
+    for (int i = 0; i < 1000; ++i) {
+      auto& object = s.CreateObject("mostly idle");
+      object.AddComponent<Ticker>();
+      for (int c = 1; c < 10; ++c) object.AddComponent<Idle>();
+    }
+  });
+  scene.Load();
+  scene.RunFrame(1.0f / 60.0f);
+  for (auto _ : state) {
+    scene.input().BeginFrame();
+    scene.RunFrame(1.0f / 60.0f);
+  }
+  state.counters["components"] = static_cast<double>(scene.componentCount());
+}
+BENCHMARK(BM_FrameWithTenThousandMostlyIdleComponents)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

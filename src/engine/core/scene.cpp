@@ -137,6 +137,9 @@ void Scene::RunCreation(GameObject& object) {
 
 void Scene::OnComponentAttached(Component& component) {
   components_.push_back(&component);
+  physics_steppers_.push_back(&component);
+  frame_steppers_.push_back(&component);
+  after_frame_steppers_.push_back(&component);
   if (component.owner_->created_) RunCreation(*component.owner_);
 }
 
@@ -197,20 +200,25 @@ void Scene::RunPendingStarts() {
 }
 
 template <class Step>
-void Scene::ForEachLiveComponent(unsigned stepBit, Step step) {
-  std::size_t count = components_.size();
+void Scene::ForEachLiveComponent(std::vector<Component*>& steppers, unsigned stepBit, Step step) {
+  auto lacks = [stepBit](const Component* c) { return !(c->steps_ & stepBit); };
+  bool lost = false;
+  std::size_t count = steppers.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (!(c->steps_ & stepBit) || !c->started_ || !c->enabled_) continue;
+    Component* c = steppers[i];
+    if (!c->started_ || !c->enabled_) continue;
     if (c->owner_->destroyed_ || !c->owner_->active_in_hierarchy_) continue;
     step(*c);
+    lost |= lacks(c);
   }
+  if (lost) std::erase_if(steppers, lacks);
 }
 
 void Scene::RunPhysicsSteps() {
   int steps = clock_.TakeDuePhysicsSteps(kMaxPhysicsStepsPerFrame);
   for (int i = 0; i < steps; ++i) {
-    ForEachLiveComponent(Component::kPhysicsStep, [](Component& c) { c.OnPhysics(); });
+    ForEachLiveComponent(physics_steppers_, Component::kPhysicsStep,
+                         [](Component& c) { c.OnPhysics(); });
     for (FrameHook* hook : hooks_) hook->OnPhysicsStep(GameClock::kFixedDelta);
     RunPendingStarts();
   }
@@ -228,12 +236,13 @@ void Scene::RunFrame(float realDelta) {
   profile_.Lap(P::kFrameSteps);
   for (FrameHook* hook : hooks_) hook->OnInput(realDelta);
   profile_.Lap(P::kInput);
-  ForEachLiveComponent(Component::kFrameStep, [](Component& c) { c.OnFrame(); });
+  ForEachLiveComponent(frame_steppers_, Component::kFrameStep, [](Component& c) { c.OnFrame(); });
   scheduler_.Advance(clock_.time());
   profile_.Lap(P::kFrameSteps);
   for (FrameHook* hook : hooks_) hook->OnTweens(clock_.deltaTime());
   profile_.Lap(P::kTweens);
-  ForEachLiveComponent(Component::kAfterFrameStep, [](Component& c) { c.OnAfterFrame(); });
+  ForEachLiveComponent(after_frame_steppers_, Component::kAfterFrameStep,
+                       [](Component& c) { c.OnAfterFrame(); });
   profile_.Lap(P::kFrameSteps);
   for (FrameHook* hook : hooks_) hook->OnDraw();
   profile_.Lap(P::kDraw);
@@ -278,7 +287,11 @@ void Scene::RemoveDestroyed() {
       if (parent && !parent->gameObject().destroyed_) o->transform().SetParent(nullptr, false);
     }
     std::erase_if(pending_start_, [](Component* c) { return c->owner_->destroyed_; });
-    std::erase_if(components_, [](Component* c) { return c->owner_->destroyed_; });
+    auto gone = [](const Component* c) { return c->owner_->destroyed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(physics_steppers_, gone);
+    std::erase_if(frame_steppers_, gone);
+    std::erase_if(after_frame_steppers_, gone);
     std::erase_if(under_construction_, [](GameObject* o) { return o->destroyed_; });
     ParkDestroyed();
     doomed_.swap(doomed);

@@ -119,7 +119,7 @@ class Scene {
   void RunPendingStarts();
   void RunPhysicsSteps();
   template <class Step>
-  void ForEachLiveComponent(unsigned stepBit, Step step);
+  void ForEachLiveComponent(std::vector<Component*>& steppers, unsigned stepBit, Step step);
   void MarkDestroyed(GameObject& object);
   void RemoveDestroyed();
   void Remove(GameObject& object);
@@ -140,6 +140,11 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> shells_;
   std::vector<Component*> components_;
+  // Per step, the components that may have it, in attach order: a component whose base step
+  // ran (it has none of its own) leaves the list, so a pass visits only those that step.
+  std::vector<Component*> physics_steppers_;
+  std::vector<Component*> frame_steppers_;
+  std::vector<Component*> after_frame_steppers_;
   std::vector<Component*> pending_start_;
   std::vector<GameObject*> under_construction_;
   std::vector<GameObject*> built_;
