@@ -12,12 +12,22 @@ class Ticker : public engine::Component {
   float value = 0;
 };
 
-void BM_FrameWithTenThousandComponents(benchmark::State& state) {
+class Idle : public engine::Component {};
+
+// Times frames of a scene of 1,000 objects with ten components each, `tickers` of them
+// stepping every frame.
+void TimeFrames(benchmark::State& state, int tickers) {
   engine::Scene scene;
-  scene.SetBuilder([](engine::Scene& s) {
+  scene.SetBuilder([tickers](engine::Scene& s) {
     for (int i = 0; i < 1000; ++i) {
-      auto& object = s.CreateObject("ticker");
-      for (int c = 0; c < 10; ++c) object.AddComponent<Ticker>();
+      auto& object = s.CreateObject("object");
+      for (int c = 0; c < 10; ++c) {
+        if (c < tickers) {
+          object.AddComponent<Ticker>();
+        } else {
+          object.AddComponent<Idle>();
+        }
+      }
     }
   });
   scene.Load();
@@ -28,26 +38,14 @@ void BM_FrameWithTenThousandComponents(benchmark::State& state) {
   }
   state.counters["components"] = static_cast<double>(scene.componentCount());
 }
+
+void BM_FrameWithTenThousandComponents(benchmark::State& state) {
+  TimeFrames(state, 10);
+}
 BENCHMARK(BM_FrameWithTenThousandComponents)->Unit(benchmark::kMicrosecond);
 
-class Idle : public engine::Component {};
-
 void BM_FrameWithTenThousandMostlyIdleComponents(benchmark::State& state) {
-  engine::Scene scene;
-  scene.SetBuilder([](engine::Scene& s) {
-    for (int i = 0; i < 1000; ++i) {
-      auto& object = s.CreateObject("mostly idle");
-      object.AddComponent<Ticker>();
-      for (int c = 1; c < 10; ++c) object.AddComponent<Idle>();
-    }
-  });
-  scene.Load();
-  scene.RunFrame(1.0f / 60.0f);
-  for (auto _ : state) {
-    scene.input().BeginFrame();
-    scene.RunFrame(1.0f / 60.0f);
-  }
-  state.counters["components"] = static_cast<double>(scene.componentCount());
+  TimeFrames(state, 1);
 }
 BENCHMARK(BM_FrameWithTenThousandMostlyIdleComponents)->Unit(benchmark::kMicrosecond);
 
