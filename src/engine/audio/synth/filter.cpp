@@ -16,6 +16,22 @@ Filter::Filter(const FilterSettings& settings, int sampleRate) : mode_(settings.
   a3_ = g * a2_;
 }
 
+template <FilterMode kMode>
+float Filter::Section::Tick(float in) {
+  float v3 = in - ic2;
+  float v1 = a1 * ic1 + a2 * v3;
+  float v2 = ic2 + a2 * ic1 + a3 * v3;
+  ic1 = 2.0f * v1 - ic1;
+  ic2 = 2.0f * v2 - ic2;
+  if constexpr (kMode == FilterMode::LowPass) {
+    return v2;
+  } else if constexpr (kMode == FilterMode::HighPass) {
+    return in - k * v1 - v2;
+  } else {
+    return v1;
+  }
+}
+
 void Filter::Process(float* samples, int frames) {
   switch (mode_) {
     case FilterMode::LowPass:
@@ -29,28 +45,57 @@ void Filter::Process(float* samples, int frames) {
   }
 }
 
-// The state lives in locals for the loop: the samples could alias the members otherwise.
 template <FilterMode kMode>
 void Filter::Run(float* samples, int frames) {
-  const float k = k_, a1 = a1_, a2 = a2_, a3 = a3_;
-  float ic1 = ic1_, ic2 = ic2_;
-  for (int i = 0; i < frames; ++i) {
-    float in = samples[i];
-    float v3 = in - ic2;
-    float v1 = a1 * ic1 + a2 * v3;
-    float v2 = ic2 + a2 * ic1 + a3 * v3;
-    ic1 = 2.0f * v1 - ic1;
-    ic2 = 2.0f * v2 - ic2;
-    if constexpr (kMode == FilterMode::LowPass) {
-      samples[i] = v2;
-    } else if constexpr (kMode == FilterMode::HighPass) {
-      samples[i] = in - k * v1 - v2;
-    } else {
-      samples[i] = v1;
-    }
+  Section s = Load();
+  for (int i = 0; i < frames; ++i) samples[i] = s.Tick<kMode>(samples[i]);
+  Store(s);
+}
+
+void Filter::ProcessPair(Filter& a, float* aSamples, int aFrames, Filter& b, float* bSamples,
+                         int bFrames) {
+  int both = a.active() && b.active() ? std::min(aFrames, bFrames) : 0;
+  switch (a.mode_) {
+    case FilterMode::LowPass:
+      PairWith<FilterMode::LowPass>(a, aSamples, b, bSamples, both);
+      break;
+    case FilterMode::HighPass:
+      PairWith<FilterMode::HighPass>(a, aSamples, b, bSamples, both);
+      break;
+    case FilterMode::BandPass:
+      PairWith<FilterMode::BandPass>(a, aSamples, b, bSamples, both);
+      break;
+    case FilterMode::None:
+      break;
   }
-  ic1_ = ic1;
-  ic2_ = ic2;
+  a.Process(aSamples + both, aFrames - both);
+  b.Process(bSamples + both, bFrames - both);
+}
+
+template <FilterMode kFirst>
+void Filter::PairWith(Filter& a, float* aSamples, Filter& b, float* bSamples, int frames) {
+  switch (b.mode_) {
+    case FilterMode::LowPass:
+      return RunPair<kFirst, FilterMode::LowPass>(a, aSamples, b, bSamples, frames);
+    case FilterMode::HighPass:
+      return RunPair<kFirst, FilterMode::HighPass>(a, aSamples, b, bSamples, frames);
+    case FilterMode::BandPass:
+      return RunPair<kFirst, FilterMode::BandPass>(a, aSamples, b, bSamples, frames);
+    case FilterMode::None:
+      break;
+  }
+}
+
+template <FilterMode kFirst, FilterMode kSecond>
+void Filter::RunPair(Filter& a, float* aSamples, Filter& b, float* bSamples, int frames) {
+  Section sa = a.Load();
+  Section sb = b.Load();
+  for (int i = 0; i < frames; ++i) {
+    aSamples[i] = sa.Tick<kFirst>(aSamples[i]);
+    bSamples[i] = sb.Tick<kSecond>(bSamples[i]);
+  }
+  a.Store(sa);
+  b.Store(sb);
 }
 
 }  // namespace engine

@@ -16,11 +16,31 @@ class Filter {
 
   // Filters `frames` samples in place.
   void Process(float* samples, int frames);
+  // Two filters over their own samples at once: each sample is the same as alone, but the two
+  // recurrences overlap in time.
+  static void ProcessPair(Filter& a, float* aSamples, int aFrames, Filter& b, float* bSamples,
+                          int bFrames);
   bool active() const { return mode_ != FilterMode::None; }
 
  private:
+  // The coefficients and memory, held in locals while a loop runs: the samples could alias the
+  // members otherwise.
+  struct Section {
+    float k, a1, a2, a3, ic1, ic2;
+    template <FilterMode kMode>
+    float Tick(float in);
+  };
+  Section Load() const { return {k_, a1_, a2_, a3_, ic1_, ic2_}; }
+  void Store(const Section& s) {
+    ic1_ = s.ic1;
+    ic2_ = s.ic2;
+  }
   template <FilterMode kMode>
   void Run(float* samples, int frames);
+  template <FilterMode kFirst>
+  static void PairWith(Filter& a, float* aSamples, Filter& b, float* bSamples, int frames);
+  template <FilterMode kFirst, FilterMode kSecond>
+  static void RunPair(Filter& a, float* aSamples, Filter& b, float* bSamples, int frames);
 
   FilterMode mode_;
   float k_ = 1.0f;

@@ -29,6 +29,13 @@ void SequencerStream::StartDueNotes() {
   }
 }
 
+// Two by two, in order: each sample sums the voices as one by one would.
+void SequencerStream::MixVoices(float* out, int frames) {
+  std::size_t k = 0;
+  for (; k + 1 < voices_.size(); k += 2) Voice::MixPair(voices_[k], voices_[k + 1], out, frames);
+  if (k < voices_.size()) voices_[k].Mix(out, frames);
+}
+
 void SequencerStream::Read(float* interleaved, int frames) {
   std::fill(interleaved, interleaved + 2 * static_cast<std::size_t>(frames), 0.0f);
   const auto& notes = sequencer_.notes();
@@ -37,7 +44,7 @@ void SequencerStream::Read(float* interleaved, int frames) {
     StartDueNotes();
     std::int64_t until = next_ < notes.size() ? notes[next_].onset : loop;
     auto n = static_cast<int>(std::min<std::int64_t>(frames - done, until - position_));
-    for (Voice& voice : voices_) voice.Mix(interleaved + 2 * done, n);
+    MixVoices(interleaved + 2 * done, n);
     std::erase_if(voices_, [](const Voice& v) { return v.finished(); });
     position_ += n;
     done += n;

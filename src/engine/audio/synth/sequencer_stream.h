@@ -20,6 +20,7 @@ class SequencerStream : public ClipStream {
 
  private:
   void StartDueNotes();
+  void MixVoices(float* out, int frames);
 
   const Sequencer& sequencer_;
   std::int64_t position_ = 0;

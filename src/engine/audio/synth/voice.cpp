@@ -28,8 +28,12 @@ void Voice::Sweep(std::int64_t frame) {
   if (frame < sweep_frames_) increment_ *= sweep_ratio_;
 }
 
+int Voice::Remaining(int frames) const {
+  return static_cast<int>(std::min<std::int64_t>(frames, length_ - frame_));
+}
+
 // Stage by stage over the block, each stage in the same order of operations as sample by sample.
-void Voice::RenderRaw(float* samples, int frames) {
+void Voice::RenderTone(float* samples, int frames) {
   auto sweeping = static_cast<int>(std::clamp<std::int64_t>(sweep_frames_ - frame_, 0, frames));
   for (int i = 0; i < sweeping; ++i) {
     samples[i] = tone_.Next(increment_);
@@ -40,26 +44,45 @@ void Voice::RenderRaw(float* samples, int frames) {
     const float share = noise_share_;
     for (int i = 0; i < frames; ++i) samples[i] += (noise_.Next(0.0) - samples[i]) * share;
   }
-  filter_.Process(samples, frames);
+}
+
+void Voice::Finish(const float* samples, int frames, float* out) {
+  std::array<float, kBlock> levels;
+  envelope_.Levels(levels.data(), frames, frame_, inverse_rate_, note_.gate);
+  frame_ += frames;
+  const float gain = gain_, left = note_.left, right = note_.right;
+  for (int i = 0; i < frames; ++i) {
+    float s = samples[i] * levels[i] * gain;
+    out[2 * i] += s * left;
+    out[2 * i + 1] += s * right;
+  }
 }
 
 void Voice::Mix(float* out, int frames) {
-  auto n = static_cast<int>(std::min<std::int64_t>(frames, length_ - frame_));
+  int n = Remaining(frames);
   std::array<float, kBlock> samples;
-  std::array<float, kBlock> levels;
-  const float gain = gain_, left = note_.left, right = note_.right;
-  for (int done = 0; done < n;) {
+  for (int done = 0; done < n; done += kBlock) {
     int m = std::min(kBlock, n - done);
-    RenderRaw(samples.data(), m);
-    envelope_.Levels(levels.data(), m, frame_, inverse_rate_, note_.gate);
-    frame_ += m;
-    float* o = out + 2 * done;
-    for (int i = 0; i < m; ++i) {
-      float s = samples[i] * levels[i] * gain;
-      o[2 * i] += s * left;
-      o[2 * i + 1] += s * right;
-    }
-    done += m;
+    RenderTone(samples.data(), m);
+    filter_.Process(samples.data(), m);
+    Finish(samples.data(), m, out + 2 * done);
+  }
+}
+
+// Each filter is a chain of dependent steps; two chains side by side keep the core busy.
+void Voice::MixPair(Voice& a, Voice& b, float* out, int frames) {
+  int na = a.Remaining(frames);
+  int nb = b.Remaining(frames);
+  std::array<float, kBlock> as;
+  std::array<float, kBlock> bs;
+  for (int done = 0; done < std::max(na, nb); done += kBlock) {
+    int ma = std::clamp(na - done, 0, kBlock);
+    int mb = std::clamp(nb - done, 0, kBlock);
+    a.RenderTone(as.data(), ma);
+    b.RenderTone(bs.data(), mb);
+    Filter::ProcessPair(a.filter_, as.data(), ma, b.filter_, bs.data(), mb);
+    a.Finish(as.data(), ma, out + 2 * done);
+    b.Finish(bs.data(), mb, out + 2 * done);
   }
 }
 
@@ -71,7 +94,8 @@ void Voice::Skip(std::int64_t frames) {
     std::array<float, kBlock> samples;
     for (std::int64_t done = 0; done < n;) {
       auto m = static_cast<int>(std::min<std::int64_t>(kBlock, n - done));
-      RenderRaw(samples.data(), m);
+      RenderTone(samples.data(), m);
+      filter_.Process(samples.data(), m);
       frame_ += m;
       done += m;
     }

@@ -23,6 +23,9 @@ class Voice {
 
   // Adds the next `frames` frames into interleaved stereo `out`.
   void Mix(float* out, int frames);
+  // a.Mix(out, frames) then b.Mix(out, frames), the same samples summed in the same order, with
+  // the two filters run side by side.
+  static void MixPair(Voice& a, Voice& b, float* out, int frames);
   // Advances `frames` frames as if mixed, to resume a note part-way.
   void Skip(std::int64_t frames);
   bool finished() const { return frame_ >= length_; }
@@ -30,8 +33,11 @@ class Voice {
 
  private:
   static constexpr int kBlock = 128;
-  // The next `frames` (at most kBlock) samples before the envelope: tone, noise and filter.
-  void RenderRaw(float* samples, int frames);
+  int Remaining(int frames) const;
+  // The next `frames` (at most kBlock) samples before the filter: tone and noise.
+  void RenderTone(float* samples, int frames);
+  // Envelope, gain and pan over `frames` filtered samples, added into `out`; the voice moves on.
+  void Finish(const float* samples, int frames, float* out);
   // Moves the pitch sweep on by one sample.
   void Sweep(std::int64_t frame);
 
