@@ -9,7 +9,9 @@ namespace engine {
 // The first pixel whose centre is at or past `edge`: a span [a, b) covers the pixels from
 // FirstCentre(a) up to, not including, FirstCentre(b).
 inline int FirstCentre(float edge) {
-  return static_cast<int>(std::ceil(edge - 0.5f));
+  float v = edge - 0.5f;
+  int i = static_cast<int>(v);
+  return i + (static_cast<float>(i) < v);
 }
 
 struct RasterTarget {

@@ -83,30 +83,42 @@ SPAN_INLINE __m128i Clamp2(__m128i a, __m128i b) {
   __m128i packed = _mm_packs_epi32(_mm_srai_epi32(a, 16), _mm_srai_epi32(b, 16));
   return _mm_min_epi16(_mm_max_epi16(packed, _mm_setzero_si128()), _mm_set1_epi16(255));
 }
+
+// The premultiplied words of four pixels' channels.
+SPAN_INLINE __m128i ShadeWords(const __m128i* lanes) {
+  __m128i zero = _mm_setzero_si128();
+  __m128i rg = Clamp2(lanes[0], lanes[1]);
+  __m128i ba = Clamp2(lanes[2], lanes[3]);
+  __m128i alpha = _mm_unpackhi_epi64(ba, ba);
+  __m128i prg = Div255(_mm_mullo_epi16(rg, alpha));
+  __m128i pb = Div255(_mm_mullo_epi16(ba, alpha));
+  __m128i word = _mm_or_si128(_mm_slli_epi32(_mm_unpackhi_epi16(ba, zero), 24),
+                              _mm_slli_epi32(_mm_unpacklo_epi16(prg, zero), 16));
+  word = _mm_or_si128(word, _mm_slli_epi32(_mm_unpackhi_epi16(prg, zero), 8));
+  return _mm_or_si128(word, _mm_unpacklo_epi16(pb, zero));
+}
 }  // namespace
 
-void SpanBlender::Shade(const int* at, const int* step, std::uint32_t* out, int count) {
+void SpanBlender::ShadeOver(const int* at, const int* step, std::uint32_t* dst, int count,
+                            int room) {
   __m128i lanes[4], steps[4];
   for (int k = 0; k < 4; ++k) {
     lanes[k] = _mm_setr_epi32(at[k], at[k] + step[k], at[k] + 2 * step[k], at[k] + 3 * step[k]);
     steps[k] = _mm_set1_epi32(4 * step[k]);
   }
-  __m128i zero = _mm_setzero_si128();
   int i = 0;
   for (; i + 4 <= count; i += 4) {
-    __m128i rg = Clamp2(lanes[0], lanes[1]);
-    __m128i ba = Clamp2(lanes[2], lanes[3]);
-    __m128i alpha = _mm_unpackhi_epi64(ba, ba);
-    __m128i prg = Div255(_mm_mullo_epi16(rg, alpha));
-    __m128i pb = Div255(_mm_mullo_epi16(ba, alpha));
-    __m128i word = _mm_or_si128(_mm_slli_epi32(_mm_unpackhi_epi16(ba, zero), 24),
-                                _mm_slli_epi32(_mm_unpacklo_epi16(prg, zero), 16));
-    word = _mm_or_si128(word, _mm_slli_epi32(_mm_unpackhi_epi16(prg, zero), 8));
-    word = _mm_or_si128(word, _mm_unpacklo_epi16(pb, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), word);
+    Put4(ShadeWords(lanes), dst + i);
     for (int k = 0; k < 4; ++k) lanes[k] = _mm_add_epi32(lanes[k], steps[k]);
   }
-  for (; i < count; ++i) out[i] = ShadeAt(at, step, i);
+  if (i < count && i + 4 <= room) {
+    // Clear words past the span blend to nothing.
+    __m128i index = _mm_setr_epi32(0, 1, 2, 3);
+    __m128i inside = _mm_cmplt_epi32(index, _mm_set1_epi32(count - i));
+    Put4(_mm_and_si128(ShadeWords(lanes), inside), dst + i);
+    return;
+  }
+  for (; i < count; ++i) argb::Put(ShadeAt(at, step, i), dst[i]);
 }
 
 void SpanBlender::Blend(const std::uint32_t* src, std::uint32_t* dst, int count, argb::Tint tint) {
@@ -177,8 +189,9 @@ void SpanBlender::MixPairs(const std::uint32_t* from, const int* left, const int
 
 #else
 
-void SpanBlender::Shade(const int* at, const int* step, std::uint32_t* out, int count) {
-  for (int i = 0; i < count; ++i) out[i] = ShadeAt(at, step, i);
+void SpanBlender::ShadeOver(const int* at, const int* step, std::uint32_t* dst, int count,
+                            int /*room*/) {
+  for (int i = 0; i < count; ++i) argb::Put(ShadeAt(at, step, i), dst[i]);
 }
 
 void SpanBlender::Mix(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t weight,

@@ -23,7 +23,9 @@ Values ValuesOf(const Vertex& v, const Texture* texture) {
 
 // 16.16 fixed point.
 int Fixed(float v) {
-  return static_cast<int>(std::floor(v * 65536 + 0.5f));
+  float t = v * 65536 + 0.5f;
+  int i = static_cast<int>(t);
+  return i - (t < static_cast<float>(i));
 }
 
 std::uint32_t Channel(int v) {
@@ -109,16 +111,12 @@ struct Texels {
   }
 };
 
-// One row's span from `x` on, `n` pixels at most one chunk long, into `out`.
+// One row's span of a textured triangle from `x` on, `n` pixels at most one chunk long, into
+// `out`.
 void SampleSpan(const Texels& texels, bool oneColour, FixedValues& at, const FixedValues& step,
                 int n, std::uint32_t* out) {
   if (oneColour) {
     for (int i = 0; i < n; ++i, at[4] += step[4], at[5] += step[5]) out[i] = texels(at[4], at[5]);
-    return;
-  }
-  if (!texels.data) {
-    SpanBlender::Shade(at.data(), step.data(), out, n);
-    for (std::size_t k = 0; k < 4; ++k) at[k] += n * step[k];
     return;
   }
   for (int i = 0; i < n; ++i) {
@@ -169,6 +167,11 @@ void TriangleFiller::Fill(const RasterTarget& target, const Texture* texture, co
       bool clear = !oneColour && at[3] < 65536 && at[3] + (n - 1) * step[3] < 65536;
       if (clear) {
         for (std::size_t k = 0; k < used.to; ++k) at[k] += n * step[k];
+        continue;
+      }
+      if (!texture) {
+        SpanBlender::ShadeOver(at.data(), step.data(), row + x, n, target.width - x);
+        for (std::size_t k = 0; k < 4; ++k) at[k] += n * step[k];
         continue;
       }
       SampleSpan(texels, oneColour, at, step, n, sampled);
