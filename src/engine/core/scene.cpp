@@ -71,7 +71,7 @@ GameObject& Scene::TakeShell() {
     // A shell whose last object is still watched needs a new life token: prefer an unwatched
     // one among the last few.
     std::size_t last = shells_.size() - 1;
-    for (std::size_t i = last; i > 0 && last - i < 8 && shells_[last]->watched(); --i) {
+    for (std::size_t i = last; i > 0 && last - i < 32 && shells_[last]->watched(); --i) {
       if (!shells_[i - 1]->watched()) std::swap(shells_[i - 1], shells_[last]);
     }
     objects_.push_back(std::move(shells_.back()));

@@ -4,12 +4,19 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/ribbon_builder.h"
 #include "engine/render/world_to_screen.h"
 
 namespace engine {
+
+void LineRenderer::OnCreate() {
+  RenderComponent::OnCreate();
+  positions_ =
+      Positions(positions_.begin(), positions_.end(), RecyclingAllocator<Vec3>(scene().blocks()));
+}
 
 void LineRenderer::setPositionCount(int count) {
   positions_.resize(static_cast<std::size_t>(std::max(count, 0)));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/recycling_allocator.h"
 #include "engine/core/vec3.h"
 #include "engine/render/render_component.h"
 
@@ -24,12 +25,15 @@ class LineRenderer : public RenderComponent {
   void SetPosition(int index, Vec3 position);
   Vec3 GetPosition(int index) const;
   void SetPositions(std::span<const Vec3> positions);
-  const std::vector<Vec3>& positions() const { return positions_; }
+  using Positions = std::vector<Vec3, RecyclingAllocator<Vec3>>;
+  const Positions& positions() const { return positions_; }
 
+  void OnCreate() override;
   void Draw(Painter& painter, const Camera& camera) override;
 
  private:
-  std::vector<Vec3> positions_;
+  // In the scene's blocks once created: a fresh hazard's outline reuses a gone one's buffer.
+  Positions positions_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "game/hazards/spikle_path.h"
 
 #include <cmath>
-#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/line_renderer.h"
@@ -25,8 +24,9 @@ void SpiklePath::OnStart() {
 
 void SpiklePath::DrawLine() {
   if (!lr) return;
-  std::vector<engine::Vec3> points{engine::Vec3(line_path[0]), engine::Vec3(line_path[1])};
-  lr->SetPositions(points);
+  lr->setPositionCount(2);
+  lr->SetPosition(0, engine::Vec3(line_path[0]));
+  lr->SetPosition(1, engine::Vec3(line_path[1]));
   float length = engine::Vec2::Distance(line_path[0], line_path[1]);
   lr->material().setMainTextureScale({std::floor(length / lw), 1});
 }
@@ -34,12 +34,11 @@ void SpiklePath::DrawLine() {
 void SpiklePath::DrawCircle() {
   if (!lr) return;
   constexpr float kDegrees = 3.14159265f / 180.0f;
-  std::vector<engine::Vec3> points;
+  lr->setPositionCount(segments + 1);
   for (int k = 0; k <= segments; ++k) {
     float a = (20.0f + static_cast<float>(k) * 360.0f / static_cast<float>(segments)) * kDegrees;
-    points.emplace_back(circle_rad * std::sin(a), circle_rad * std::cos(a), 0);
+    lr->SetPosition(k, {circle_rad * std::sin(a), circle_rad * std::cos(a), 0});
   }
-  lr->SetPositions(points);
   lr->material().setMainTextureScale({std::floor(2 * 3.14159265f * circle_rad / lw), 1});
 }
 
