@@ -20,7 +20,8 @@ DrawList::Rows DrawList::RowsOf(const Command& command) {
       return between(c.y, c.y + c.h);
     } else if constexpr (std::is_same_v<T, Copy>) {
       return between(c.dst.y, c.dst.y + c.dst.h);
-    } else if constexpr (std::is_same_v<T, TexturedQuad> || std::is_same_v<T, FlatQuad>) {
+    } else if constexpr (std::is_same_v<T, TexturedQuad> || std::is_same_v<T, FlatQuad> ||
+                         std::is_same_v<T, RibbonPiece>) {
       auto [low, high] =
           std::minmax({c.corners[0].y, c.corners[1].y, c.corners[2].y, c.corners[3].y});
       return {low, high};
@@ -62,6 +63,8 @@ void DrawList::Replay(const RasterTarget& start, int top, int bottom) const {
       QuadFiller::Flat(band, c.corners, c.color);
     } else if constexpr (std::is_same_v<T, Triangle>) {
       TriangleFiller::Fill(band, c.texture, c.a, c.b, c.c);
+    } else if constexpr (std::is_same_v<T, RibbonPiece>) {
+      TriangleFiller::FillPiece(band, c.corners, c.near, c.far);
     } else {
       band.clipX0 = c.x0;
       band.clipX1 = c.x1;

@@ -42,11 +42,17 @@ class DrawList {
     const Texture* texture;
     Vertex a, b, c;
   };
+  // Corners 0 and 3 coloured `near`, 1 and 2 `far`: see TriangleFiller::FillPiece.
+  struct RibbonPiece {
+    Quad corners;
+    Color near, far;
+  };
   // The clip box from here on, in whole pixels, right and bottom exclusive.
   struct Clip {
     int x0, y0, x1, y1;
   };
-  using Command = std::variant<Clear, Fill, Copy, TexturedQuad, FlatQuad, Triangle, Clip>;
+  using Command =
+      std::variant<Clear, Fill, Copy, TexturedQuad, FlatQuad, Triangle, RibbonPiece, Clip>;
 
   void Add(Command command);
   bool empty() const { return commands_.empty(); }

@@ -133,6 +133,39 @@ bool OffscreenBackend::DrawAsQuad(const Texture* texture, std::span<const Vertex
   return true;
 }
 
+bool OffscreenBackend::DrawAsPiece(const Texture* texture, std::span<const Vertex> vertices,
+                                   const int* at) {
+  if (texture || at[3] != at[0] || at[4] != at[2]) return false;
+  const Vertex& a = vertices[at[0]];
+  const Vertex& b = vertices[at[1]];
+  const Vertex& c = vertices[at[2]];
+  const Vertex& d = vertices[at[5]];
+  if (a.color != d.color || b.color != c.color) return false;
+  Quad corners{a.position, b.position, c.position, d.position};
+  // Every turn the same way round: convex, neither crossed nor folded flat.
+  int left = 0, right = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    Vec2 e = corners[(k + 1) % 4] - corners[k];
+    Vec2 f = corners[(k + 2) % 4] - corners[(k + 1) % 4];
+    float turn = e.x * f.y - e.y * f.x;
+    left += turn > 0;
+    right += turn < 0;
+  }
+  if (left != 4 && right != 4) return false;
+  // The plane through a, b and c misses d's colour by (1 - a's weight at d) of the colours'
+  // difference: kept to a level of a byte, else the two triangles are drawn.
+  auto area = [](Vec2 p, Vec2 q, Vec2 r) {
+    return (q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y);
+  };
+  float whole = area(a.position, b.position, c.position);
+  float off = std::abs(1 - area(d.position, b.position, c.position) / whole);
+  float apart = std::max({std::abs(a.color.r - b.color.r), std::abs(a.color.g - b.color.g),
+                          std::abs(a.color.b - b.color.b), std::abs(a.color.a - b.color.a)});
+  if (!(off * apart * 255 <= 1)) return false;
+  Submit(DrawList::RibbonPiece{corners, a.color, b.color});
+  return true;
+}
+
 void OffscreenBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                      std::span<const int> indices) {
   if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;
@@ -145,7 +178,9 @@ void OffscreenBackend::DrawTriangles(const Texture* texture, std::span<const Ver
   };
   std::size_t i = 0;
   while (i + 3 <= indices.size()) {
-    if (i + 6 <= indices.size() && valid(i, 6) && DrawAsQuad(texture, vertices, &indices[i])) {
+    if (i + 6 <= indices.size() && valid(i, 6) &&
+        (DrawAsQuad(texture, vertices, &indices[i]) ||
+         DrawAsPiece(texture, vertices, &indices[i]))) {
       i += 6;
       continue;
     }

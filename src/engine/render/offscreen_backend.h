@@ -46,6 +46,9 @@ class OffscreenBackend : public RenderBackend {
   // Draws the six indices from `at` as one quad when they make an upright rectangle of one
   // colour with its texture region laid straight; false otherwise.
   bool DrawAsQuad(const Texture* texture, std::span<const Vertex> vertices, const int* at);
+  // Records the six indices from `at` as one ribbon piece when they make a convex quad, untextured,
+  // coloured alike at each end; false otherwise.
+  bool DrawAsPiece(const Texture* texture, std::span<const Vertex> vertices, const int* at);
 
   std::vector<std::uint32_t> pixels_;
   // The clip as set now, and as it was when the calls waiting in the list began.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/argb.h"
 #include "engine/render/span_blender.h"
@@ -125,42 +126,44 @@ void SampleSpan(const Texels& texels, bool oneColour, FixedValues& at, const Fix
     for (std::size_t k = 0; k < at.size(); ++k) at[k] += step[k];
   }
 }
-}  // namespace
-
-void TriangleFiller::Fill(const RasterTarget& target, const Texture* texture, const Vertex& a,
-                          const Vertex& b, const Vertex& c) {
-  if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0) return;
-  // Outside the clip's rows (another band's), before any setup.
-  float top = std::min({a.position.y, b.position.y, c.position.y});
-  float bottom = std::max({a.position.y, b.position.y, c.position.y});
-  if (FirstCentre(bottom) <= target.clipY0 || FirstCentre(top) >= target.clipY1) return;
-  Setup t;
-  if (!t.Make(a, b, c, texture)) return;
-  bool oneColour = a.color == b.color && a.color == c.color;
-  Used used{oneColour ? 4u : 0u, texture ? 6u : 4u};
+// Draws a triangle's spans row by row, with the values of its plane.
+struct Spans {
+  const RasterTarget& target;
+  const Texture* texture;
+  const Setup& t;
+  bool oneColour;
+  Used used;
   // A one-coloured triangle takes its tint in the blend; otherwise each texel carries its own.
-  argb::Tint tint = oneColour ? argb::Tint::Of(a.color) : argb::Tint{};
-  std::uint32_t flat = argb::Premultiply(a.color);
-  Texels texels(texture);
+  argb::Tint tint;
+  std::uint32_t flat;
+  Texels texels;
   FixedValues step;
-  for (std::size_t i = 0; i < step.size(); ++i) step[i] = Fixed(t.dx[i]);
-  Edge across(t.p0, t.p2), upper(t.p0, t.p1), lower(t.p1, t.p2);
-  int y0 = std::max(FirstCentre(t.p0.y), target.clipY0);
-  int y1 = std::min(FirstCentre(t.p2.y), target.clipY1);
-  std::uint32_t sampled[SpanBlender::kChunk];
-  for (int y = y0; y < y1; ++y) {
-    float yc = y + 0.5f;
-    float from = across.CrossAt(yc);
-    float to = (yc < t.p1.y ? upper : lower).CrossAt(yc);
+
+  Spans(const RasterTarget& target, const Texture* texture, const Setup& t, bool oneColour,
+        Color colour)
+      : target(target),
+        texture(texture),
+        t(t),
+        oneColour(oneColour),
+        used{oneColour ? 4u : 0u, texture ? 6u : 4u},
+        tint(oneColour ? argb::Tint::Of(colour) : argb::Tint{}),
+        flat(argb::Premultiply(colour)),
+        texels(texture) {
+    for (std::size_t i = 0; i < step.size(); ++i) step[i] = Fixed(t.dx[i]);
+  }
+
+  // The pixels of row y whose centres lie between the crossings `from` and `to`.
+  void Row(int y, float from, float to) const {
     int x0 = std::max(FirstCentre(std::min(from, to)), target.clipX0);
     int x1 = std::min(FirstCentre(std::max(from, to)), target.clipX1);
-    if (x0 >= x1) continue;
+    if (x0 >= x1) return;
     std::uint32_t* row = target.Row(y);
     if (oneColour && !texture) {
       SpanBlender::Fill(flat, row + x0, x1 - x0);
-      continue;
+      return;
     }
-    FixedValues at = t.At(x0 + 0.5f, yc, used);
+    FixedValues at = t.At(x0 + 0.5f, y + 0.5f, used);
+    std::uint32_t sampled[SpanBlender::kChunk];
     for (int x = x0; x < x1; x += SpanBlender::kChunk) {
       int n = std::min(SpanBlender::kChunk, x1 - x);
       // Alpha is linear along the span: below one at both ends, nothing of it shows.
@@ -177,6 +180,70 @@ void TriangleFiller::Fill(const RasterTarget& target, const Texture* texture, co
       SampleSpan(texels, oneColour, at, step, n, sampled);
       SpanBlender::Blend(sampled, row + x, n, tint);
     }
+  }
+};
+
+// Whether the rows [top, bottom) miss the clip's rows (another band's).
+bool OutsideRows(const RasterTarget& target, float top, float bottom) {
+  return FirstCentre(bottom) <= target.clipY0 || FirstCentre(top) >= target.clipY1;
+}
+}  // namespace
+
+void TriangleFiller::Fill(const RasterTarget& target, const Texture* texture, const Vertex& a,
+                          const Vertex& b, const Vertex& c) {
+  if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0) return;
+  float top = std::min({a.position.y, b.position.y, c.position.y});
+  float bottom = std::max({a.position.y, b.position.y, c.position.y});
+  if (OutsideRows(target, top, bottom)) return;
+  Setup t;
+  if (!t.Make(a, b, c, texture)) return;
+  Spans spans(target, texture, t, a.color == b.color && a.color == c.color, a.color);
+  Edge across(t.p0, t.p2), upper(t.p0, t.p1), lower(t.p1, t.p2);
+  int y0 = std::max(FirstCentre(t.p0.y), target.clipY0);
+  int y1 = std::min(FirstCentre(t.p2.y), target.clipY1);
+  for (int y = y0; y < y1; ++y) {
+    float yc = y + 0.5f;
+    spans.Row(y, across.CrossAt(yc), (yc < t.p1.y ? upper : lower).CrossAt(yc));
+  }
+}
+
+void TriangleFiller::FillPiece(const RasterTarget& target, const Quad& corners, Color near,
+                               Color far) {
+  if (near.a <= 0 && far.a <= 0) return;
+  auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  if (OutsideRows(target, top, bottom)) return;
+  Vertex a{corners[0], near, {}}, b{corners[1], far, {}}, c{corners[2], far, {}};
+  Vertex d{corners[3], near, {}};
+  Setup t;
+  if (!t.Make(a, b, c, nullptr)) {
+    Fill(target, nullptr, a, c, d);
+    return;
+  }
+  Spans spans(target, nullptr, t, near == far, near);
+  // Each side from its upper end, as the triangles sharing it would work it out.
+  struct Side {
+    Edge edge;
+    float end;
+  };
+  auto sideOf = [&](std::size_t k) {
+    Vertex from{corners[k], {}, {}}, to{corners[(k + 1) % 4], {}, {}};
+    if (Above(&to, &from)) std::swap(from, to);
+    return Side{Edge(from.position, to.position), to.position.y};
+  };
+  const Side sides[4] = {sideOf(0), sideOf(1), sideOf(2), sideOf(3)};
+  int y0 = std::max(FirstCentre(top), target.clipY0);
+  int y1 = std::min(FirstCentre(bottom), target.clipY1);
+  for (int y = y0; y < y1; ++y) {
+    float yc = y + 0.5f;
+    float from = std::numeric_limits<float>::max();
+    float to = std::numeric_limits<float>::lowest();
+    for (const Side& side : sides) {
+      if (yc < side.edge.lo.y || yc >= side.end) continue;
+      float x = side.edge.CrossAt(yc);
+      from = std::min(from, x);
+      to = std::max(to, x);
+    }
+    if (from < to) spans.Row(y, from, to);
   }
 }
 

@@ -50,6 +50,12 @@ void DrawFrame(engine::OffscreenBackend& b, const engine::Texture& big,
   b.DrawTriangles(nullptr, v, indices);
   b.SetClip(std::nullopt);
   b.DrawTriangles(&small, v, indices);
+  // A ribbon piece, drawn in one walk.
+  const Vertex piece[4] = {{{30, 20}, Color(1, 1, 1, 0.8f), {}},
+                           {{60, 25}, Color(1, 1, 1, 0.3f), {}},
+                           {{55, 140}, Color(1, 1, 1, 0.3f), {}},
+                           {{25, 135}, Color(1, 1, 1, 0.8f), {}}};
+  b.DrawTriangles(nullptr, piece, indices);
   b.EndFrame();
 }
 
