@@ -16,6 +16,10 @@ constexpr int kMostThreads = 8;
 // Bands share out unevenly (sky above, balls and trails below) and a thread may be held up:
 // several bands per thread let the free ones take up the rest.
 constexpr int kBandsPerThread = 8;
+
+bool Whole(const RasterTarget& t) {
+  return t.clipX0 == 0 && t.clipY0 == 0 && t.clipX1 == t.width && t.clipY1 == t.height;
+}
 }  // namespace
 
 std::unique_ptr<OffscreenBackend> OffscreenBackend::Create(int width, int height,
@@ -110,8 +114,14 @@ void OffscreenBackend::DrawQuad(const Texture* texture, const Quad& corners, Scr
   float th = static_cast<float>(texture->height());
   ScreenRect texels{uv.x * tw, uv.y * th, uv.w * tw, uv.h * th};
   if (rect && uv.w > 0 && uv.h > 0) {
-    Submit(
-        DrawList::Copy{*rect, RectBlitter::Prepare(*rect, *texture, texels, argb::Tint::Of(tint))});
+    RectBlitter::Plan plan = RectBlitter::Prepare(*rect, *texture, texels, argb::Tint::Of(tint));
+    // An opaque layer over the whole picture hides all the frame drew so far (the clear under
+    // the sky): it is not drawn.
+    if (recording_ && Whole(target_) && RectBlitter::Covers(target_, *rect, plan)) {
+      list_.Reset();
+      list_start_ = target_;
+    }
+    Submit(DrawList::Copy{*rect, std::move(plan)});
   } else {
     texture->premultiplied();
     Submit(DrawList::TexturedQuad{corners, texture, texels, argb::Tint::Of(tint)});

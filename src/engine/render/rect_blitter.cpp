@@ -103,6 +103,18 @@ void RectBlitter::Draw(const RasterTarget& target, const UprightRect& dst, const
   }
 }
 
+bool RectBlitter::Covers(const RasterTarget& target, const UprightRect& dst, const Plan& plan) {
+  bool opaque = plan.path == Plan::Path::kKept
+                    ? plan.look.copiesOpaque && plan.kept->opaque()
+                    : plan.path == Plan::Path::kOneToOne && plan.level.opaque && plan.tint.white();
+  if (!opaque) return false;
+  int left = FirstCentre(dst.x);
+  int top = FirstCentre(dst.y);
+  return left <= target.clipX0 && top <= target.clipY0 &&
+         left + static_cast<int>(std::lround(dst.w)) >= target.clipX1 &&
+         top + static_cast<int>(std::lround(dst.h)) >= target.clipY1;
+}
+
 void RectBlitter::CopyOneToOne(const RasterTarget& target, const UprightRect& dst,
                                const Texture::Level& texture, int texelX, int texelY,
                                argb::Tint tint) {

@@ -36,6 +36,9 @@ class RectBlitter {
                       argb::Tint tint);
   // The prepared region over `dst`.
   static void Draw(const RasterTarget& target, const UprightRect& dst, const Plan& plan);
+  // Whether drawing the plan leaves every pixel of the target's clip box opaque and its own, so
+  // that nothing drawn there before shows.
+  static bool Covers(const RasterTarget& target, const UprightRect& dst, const Plan& plan);
 
  private:
   static void CopyOneToOne(const RasterTarget& target, const UprightRect& dst,

@@ -32,6 +32,7 @@ void ScaledCopy::CutRow(const std::uint32_t* row) {
     Kind kind = kindOf(row[x]);
     int end = x + 1;
     while (end < key_.width && kindOf(row[end]) == kind) ++end;
+    if (kind != Kind::kOpaque) opaque_ = false;
     if (end - x < kShortestRun) kind = Kind::kMixed;
     if (runs_.size() > first && runs_.back().kind == kind) {
       runs_.back().to = end;

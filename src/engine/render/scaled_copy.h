@@ -37,6 +37,8 @@ class ScaledCopy {
   };
 
   const Key& key() const { return key_; }
+  // No texel lets anything through.
+  bool opaque() const { return opaque_; }
   // A tint asked for twice in a row is folded into a tinted copy kept from then on.
   Look LookFor(argb::Tint tint);
   // The copy over the target with its top-left pixel at (left, top); reads only.
@@ -58,6 +60,7 @@ class ScaledCopy {
   std::vector<Run> runs_;
   // Where each row's runs start in runs_, and one past the last row's.
   std::vector<int> row_starts_;
+  bool opaque_ = true;
   std::shared_ptr<const std::vector<std::uint32_t>> tinted_;
   argb::Tint tinted_by_;
   argb::Tint last_tint_;
