@@ -91,5 +91,31 @@ TEST(BandedFrame, NothingIsDrawnUntilTheFrameEnds) {
   EXPECT_EQ(backend->ReadPixels().Get(5, 5).r, 1);
 }
 
+// An opaque layer over the whole picture drops what came before it, but only without a clip:
+// under one, what lies outside the clip stays.
+TEST(BandedFrame, AnOpaqueLayerOverThePictureHidesOnlyWhatItCovers) {
+  engine::PixelBuffer solid(40, 30);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) solid.Set(x, y, Color(0, 0, 1));
+  }
+  auto layer = engine::Texture::Create(std::move(solid));
+  for (bool clipped : {false, true}) {
+    std::string error;
+    auto backend = engine::OffscreenBackend::Create(40, 30, error);
+    ASSERT_TRUE(backend) << error;
+    backend->BeginFrame();
+    backend->Clear(Color(1, 0, 0));
+    if (clipped) backend->SetClip(engine::ScreenRect{10, 0, 30, 30});
+    backend->DrawQuad(layer.get(), engine::Painter::RectQuad({0, 0}, {40, 30}, {0, 0}, 0),
+                      {0, 0, 1, 1}, Color::White());
+    backend->FillRect({20, 10, 5, 5}, Color(0, 1, 0));
+    backend->EndFrame();
+    engine::PixelBuffer picture = backend->ReadPixels();
+    EXPECT_EQ(picture.Get(5, 5).r, clipped ? 1 : 0) << clipped;
+    EXPECT_EQ(picture.Get(15, 5).b, 1) << clipped;
+    EXPECT_EQ(picture.Get(22, 12).g, 1) << clipped;
+  }
+}
+
 }  // namespace
 }  // namespace render_test
