@@ -17,7 +17,7 @@ constexpr int kMostThreads = 8;
 // several bands per thread let the free ones take up the rest.
 constexpr int kBandsPerThread = 8;
 
-bool Whole(const RasterTarget& t) {
+bool Unclipped(const RasterTarget& t) {
   return t.clipX0 == 0 && t.clipY0 == 0 && t.clipX1 == t.width && t.clipY1 == t.height;
 }
 }  // namespace
@@ -117,7 +117,7 @@ void OffscreenBackend::DrawQuad(const Texture* texture, const Quad& corners, Scr
     RectBlitter::Plan plan = RectBlitter::Prepare(*rect, *texture, texels, argb::Tint::Of(tint));
     // An opaque layer over the whole picture hides all the frame drew so far (the clear under
     // the sky): it is not drawn.
-    if (recording_ && Whole(target_) && RectBlitter::Covers(target_, *rect, plan)) {
+    if (recording_ && Unclipped(target_) && RectBlitter::Covers(target_, *rect, plan)) {
       list_.Reset();
       list_start_ = target_;
     }
