@@ -137,6 +137,34 @@ TEST(SynthVoice, APairMixesExactlyAsOneAfterTheOther) {
   }
 }
 
+TEST(SynthVoice, APairSkipsExactlyAsOneAfterTheOther) {
+  Instrument pad;
+  pad.waveform = Waveform::Triangle;
+  pad.filter = {FilterMode::LowPass, 900.0f, 0.707f};
+  NoteParams note;
+  note.gate = 0.3f;
+  struct Case {
+    Instrument first, second;
+    std::int64_t skipFirst, skipSecond;
+  };
+  const Case cases[] = {{pad, Instrument::Snare(), 5000, 700},
+                        {Instrument::ClosedHiHat(), pad, 100, 9000},
+                        {pad, Instrument::Kick(), 3000, 3000}};
+  for (const Case& c : cases) {
+    Voice a(c.first, note, kVoiceRate), b(c.second, note, kVoiceRate);
+    a.Skip(c.skipFirst);
+    b.Skip(c.skipSecond);
+    Voice pa(c.first, note, kVoiceRate), pb(c.second, note, kVoiceRate);
+    Voice::SkipPair(pa, c.skipFirst, pb, c.skipSecond);
+    std::vector<float> alone(2 * 2000, 0.0f), paired(2 * 2000, 0.0f);
+    a.Mix(alone.data(), 2000);
+    b.Mix(alone.data(), 2000);
+    pa.Mix(paired.data(), 2000);
+    pb.Mix(paired.data(), 2000);
+    EXPECT_EQ(paired, alone);
+  }
+}
+
 // The jump effect glides up an octave onto 880 Hz.
 TEST(SynthVoice, ExampleEffectSweepsUpAndEndsOnTime) {
   auto jump = audio_test::ExampleJumpEffect(kVoiceRate);

@@ -55,19 +55,34 @@ void Sequencer::RingingAt(std::int64_t frame, std::vector<Voice>& voices) const 
 }
 
 // In note order from the first note at or after `frame`, as a continuous play would have
-// started them.
+// started them. The filtered ones skip two by two, their filters side by side.
 void Sequencer::Ring(std::int64_t frame, std::vector<Voice>& voices) const {
   voices.clear();
+  std::vector<std::int64_t> into;
   auto first = std::lower_bound(notes_.begin(), notes_.end(), frame,
                                 [](const SequencedNote& n, std::int64_t f) { return n.onset < f; });
   auto next = static_cast<std::size_t>(first - notes_.begin());
   for (std::size_t k = 0; k < notes_.size(); ++k) {
     const SequencedNote& note = notes_[(next + k) % notes_.size()];
-    std::int64_t into = ((frame - note.onset) % loop_frames_ + loop_frames_) % loop_frames_;
-    if (into == 0 || into >= note.length) continue;
+    std::int64_t since = ((frame - note.onset) % loop_frames_ + loop_frames_) % loop_frames_;
+    if (since == 0 || since >= note.length) continue;
     voices.emplace_back(note.instrument, note.params, sample_rate_);
-    voices.back().Skip(into);
+    into.push_back(since);
   }
+  Voice* waiting = nullptr;
+  std::int64_t waiting_into = 0;
+  for (std::size_t i = 0; i < voices.size(); ++i) {
+    if (!voices[i].filtered()) {
+      voices[i].Skip(into[i]);
+    } else if (!waiting) {
+      waiting = &voices[i];
+      waiting_into = into[i];
+    } else {
+      Voice::SkipPair(*waiting, waiting_into, voices[i], into[i]);
+      waiting = nullptr;
+    }
+  }
+  if (waiting) waiting->Skip(waiting_into);
 }
 
 std::int64_t Sequencer::StepFrame(const Song& song, int step) const {

@@ -92,12 +92,11 @@ void Voice::Skip(std::int64_t frames) {
   if (n <= 0) return;
   if (filter_.active()) {
     std::array<float, kBlock> samples;
-    for (std::int64_t done = 0; done < n;) {
+    for (std::int64_t done = 0; done < n; done += kBlock) {
       auto m = static_cast<int>(std::min<std::int64_t>(kBlock, n - done));
       RenderTone(samples.data(), m);
       filter_.Process(samples.data(), m);
       frame_ += m;
-      done += m;
     }
     return;
   }
@@ -109,6 +108,27 @@ void Voice::Skip(std::int64_t frames) {
   tone_.Advance(n - sweeping, increment_);
   if (noise_share_ > 0.0f) noise_.Advance(n, 0.0);
   frame_ += n;
+}
+
+void Voice::SkipPair(Voice& a, std::int64_t aFrames, Voice& b, std::int64_t bFrames) {
+  if (!a.filtered() || !b.filtered()) {
+    a.Skip(aFrames);
+    b.Skip(bFrames);
+    return;
+  }
+  std::int64_t na = std::clamp<std::int64_t>(aFrames, 0, a.length_ - a.frame_);
+  std::int64_t nb = std::clamp<std::int64_t>(bFrames, 0, b.length_ - b.frame_);
+  std::array<float, kBlock> as;
+  std::array<float, kBlock> bs;
+  for (std::int64_t done = 0; done < std::max(na, nb); done += kBlock) {
+    auto ma = static_cast<int>(std::clamp<std::int64_t>(na - done, 0, kBlock));
+    auto mb = static_cast<int>(std::clamp<std::int64_t>(nb - done, 0, kBlock));
+    a.RenderTone(as.data(), ma);
+    b.RenderTone(bs.data(), mb);
+    Filter::ProcessPair(a.filter_, as.data(), ma, b.filter_, bs.data(), mb);
+    a.frame_ += ma;
+    b.frame_ += mb;
+  }
 }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ class Voice {
   static void MixPair(Voice& a, Voice& b, float* out, int frames);
   // Advances `frames` frames as if mixed, to resume a note part-way.
   void Skip(std::int64_t frames);
+  // a.Skip(aFrames) and b.Skip(bFrames), two filtered voices' filters run side by side.
+  static void SkipPair(Voice& a, std::int64_t aFrames, Voice& b, std::int64_t bFrames);
+  bool filtered() const { return filter_.active(); }
   bool finished() const { return frame_ >= length_; }
   std::int64_t length() const { return length_; }
 
