@@ -5,7 +5,7 @@ import os
 import statistics
 import sys
 
-PHASES = ["physics", "frame_steps", "input", "tweens", "draw", "cleanup", "frame_end"]
+PHASES = ["physics", "frame_steps", "input", "tweens", "draw", "cleanup", "audio"]
 GOOGLE_FIELDS = {"name", "run_name", "run_type", "repetitions", "repetition_index", "threads",
                  "iterations", "real_time", "cpu_time", "time_unit", "family_index",
                  "per_family_instance_index", "aggregate_name", "aggregate_unit"}
@@ -65,8 +65,25 @@ def report(out):
         "allocs_per_steady_frame": 0.0,
     }
     verdicts = {k: (figures[k] is not None and figures[k] <= t) for k, t in targets.items()}
-    return {"figures": figures, "targets": targets, "met": verdicts, "scenarios": scenarios,
+    return {"figures": figures, "targets": targets, "met": verdicts,
+            "busy_subsystems_ms": subsystems(busy, benchmarks), "scenarios": scenarios,
             "microbenchmarks": benchmarks}
+
+
+def subsystems(busy, benchmarks):
+    """Mean milliseconds per busy frame by subsystem; audio analysis is read in the beat detector's
+    frame step, so its cost comes from the beat-detector benchmark."""
+    phases = busy.get("drawing_on", {}).get("phase_ms", {})
+    beat = benchmarks.get("BM_BeatDetectorFrame")
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}
+    return {
+        "physics": phases.get("physics"),
+        "frame_steps": phases.get("frame_steps"),
+        "tweens": phases.get("tweens"),
+        "drawing": phases.get("draw"),
+        "audio_mixing": phases.get("audio"),
+        "audio_analysis": beat and beat["real_time"] * scale[beat["time_unit"]],
+    }
 
 
 def main():
@@ -82,6 +99,9 @@ def main():
             print(f"  {name:6} {draw:11} p50 {run['frame_ms_p50']:.3f} p99 {run['frame_ms_p99']:.3f}"
                   f" max {run['frame_ms_max']:.3f} ms, peak balls {run['peak_balls']},"
                   f" deaths {run['deaths']}, score {run['score']}")
+    parts = ", ".join(f"{k} {v:.3f}" for k, v in data["busy_subsystems_ms"].items()
+                      if v is not None)
+    print(f"  busy frame by subsystem (ms): {parts}")
     for key, value in data["figures"].items():
         met = "ok " if data["met"][key] else "MISS"
         shown = "n/a" if value is None else f"{value:.3f}"

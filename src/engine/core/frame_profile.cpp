@@ -4,7 +4,7 @@ namespace engine {
 
 const char* FrameProfile::Name(Phase phase) {
   static constexpr std::array<const char*, kPhaseCount> kNames = {
-      "physics", "frame_steps", "input", "tweens", "draw", "cleanup", "frame_end"};
+      "physics", "frame_steps", "input", "tweens", "draw", "cleanup", "audio"};
   return kNames[phase];
 }
 

@@ -17,8 +17,8 @@ class FrameProfile {
     kInput,       // the interface's pointer routing
     kTweens,
     kDraw,
-    kCleanup,   // destruction and scene loads
-    kFrameEnd,  // the audio device mixes here
+    kCleanup,  // destruction and scene loads
+    kAudio,    // the frame-end hooks: the audio engine mixes the frame's samples
     kPhaseCount
   };
   static const char* Name(Phase phase);

@@ -253,7 +253,7 @@ void Scene::RunFrame(float realDelta) {
   }
   profile_.Lap(P::kCleanup);
   for (FrameHook* hook : hooks_) hook->OnFrameEnd(realDelta);
-  profile_.Lap(P::kFrameEnd);
+  profile_.Lap(P::kAudio);
 }
 
 void Scene::Remove(GameObject& object) {
