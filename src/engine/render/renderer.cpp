@@ -59,7 +59,8 @@ void Renderer::UpdateOutputSize() {
     width_ = painter_->width();
     height_ = painter_->height();
   }
-  for (Camera* camera : scene_.FindObjectsOfType<Camera>(true)) {
+  // A camera not yet made takes the renderer's size when it is.
+  for (Camera* camera : cameras_) {
     if (camera->pixelWidth() != width_ || camera->pixelHeight() != height_) {
       camera->SetPixelSize(width_, height_);
     }
