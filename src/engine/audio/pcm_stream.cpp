@@ -4,7 +4,7 @@
 
 namespace engine {
 
-PcmStream::PcmStream(const std::vector<float>& data, int channels)
+PcmStream::PcmStream(std::span<const float> data, int channels)
     : data_(data),
       channels_(channels),
       frames_(static_cast<std::int64_t>(data.size()) / channels) {}

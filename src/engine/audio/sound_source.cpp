@@ -9,13 +9,24 @@ namespace engine {
 
 void SoundSource::setClip(std::shared_ptr<const AudioClip> clip) {
   Stop();
-  stream_.reset();
+  stream_ = nullptr;
+  generated_.reset();
   clip_ = std::move(clip);
+}
+
+void SoundSource::OpenStream() {
+  if (clip_->isStreamed()) {
+    generated_ = clip_->OpenStream();
+    stream_ = generated_.get();
+  } else {
+    pcm_ = PcmStream(clip_->data(), clip_->channels());
+    stream_ = &pcm_;
+  }
 }
 
 void SoundSource::Play() {
   if (!clip_) return;
-  if (!stream_) stream_ = clip_->OpenStream();
+  if (!stream_) OpenStream();
   stream_->Seek(0);
   position_ = 0.0;
   buffer_start_ = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/output_history.h"
+#include "engine/audio/pcm_stream.h"
 #include "engine/audio/spectrum_analyzer.h"
 
 namespace engine {
@@ -56,9 +57,12 @@ class SoundSource {
   int RenderChunk(float* left, float* right, int frames, int outputRate);
   void Fill(std::int64_t first, std::int64_t last);
   void ReadClip(float* stereo, int frames, std::int64_t start);
+  void OpenStream();
 
   std::shared_ptr<const AudioClip> clip_;
-  std::unique_ptr<ClipStream> stream_;
+  ClipStream* stream_ = nullptr;  // pcm_ or generated_
+  PcmStream pcm_;
+  std::unique_ptr<ClipStream> generated_;
   bool playing_ = false;
   float volume_ = 1.0f;
   float pitch_ = 1.0f;

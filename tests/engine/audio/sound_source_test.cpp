@@ -140,6 +140,28 @@ TEST_F(SoundSourceTest, AssigningAClipStopsAndPlayRestarts) {
   EXPECT_EQ(source.clip()->name(), "ramp");
 }
 
+// The source reuses its stream for each PCM clip it is given: nothing of the last clip may remain.
+TEST(SoundSourceReuse, ASourceThatPlayedAnotherClipPlaysTheNextLikeAFreshOne) {
+  auto play = [](SoundSource& source, Mixer& mixer) {
+    source.setClip(RampClip(500, 44100));
+    source.setLoop(true);
+    source.Play();
+    return MixFrames(mixer, 1300);
+  };
+  Mixer worn_mixer(48000);
+  SoundSource worn;
+  worn_mixer.Add(worn);
+  worn.setClip(audio_test::SineClip(440, 660, 0.5f, 48000, 4000));
+  worn.Play();
+  MixFrames(worn_mixer, 700);
+  worn.Stop();
+  MixFrames(worn_mixer, 16384);  // the sine leaves the limiter and the history
+  Mixer fresh_mixer(48000);
+  SoundSource fresh;
+  fresh_mixer.Add(fresh);
+  EXPECT_EQ(play(worn, worn_mixer), play(fresh, fresh_mixer));
+}
+
 TEST(Mixer, LimiterKeepsManyFullScaleSourcesUnderFullScale) {
   Mixer mixer(48000);
   std::vector<SoundSource> sources(16);
