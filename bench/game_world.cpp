@@ -35,7 +35,7 @@ class CaveBench {
     for (int id : chunk_->objects_order) {
       if (!chunk_->GetOject(id).object) reserve.push_back(id);
     }
-    chunk_->objects_order = reserve;
+    chunk_->objects_order.assign(reserve.begin(), reserve.end());
   }
   void Plan() {
     game::BlockChunk::T_FIRST_TIME = 0;

@@ -7,10 +7,11 @@
 namespace game {
 
 void CaveObjects::Layout::ApplyTo(BlockChunk& chunk) const {
-  chunk.objects = objects;
-  chunk.objects_order = objects_order;
-  chunk.spikes_up = spikes_up;
-  chunk.spikes_down = spikes_down;
+  engine::RecyclingAllocator<int> blocks(chunk.scene().blocks());
+  chunk.objects = BlockChunk::Buffer<BlockChunk::Piece>(objects.begin(), objects.end(), blocks);
+  chunk.objects_order = BlockChunk::Buffer<int>(objects_order.begin(), objects_order.end(), blocks);
+  chunk.spikes_up = BlockChunk::Buffer<int>(spikes_up.begin(), spikes_up.end(), blocks);
+  chunk.spikes_down = BlockChunk::Buffer<int>(spikes_down.begin(), spikes_down.end(), blocks);
 }
 
 void CaveObjects::Build(engine::Scene& scene) {

@@ -51,7 +51,8 @@ void BlockChunk::InitBrush() {
     if (brush_size + T_ORIGIN >= h - 1) T_ORIGIN = h - 1 - brush_size;
     brush_idx_y = T_ORIGIN;
   }
-  canvas.assign(static_cast<std::size_t>(w * h), Hard);
+  canvas = Buffer<int>(static_cast<std::size_t>(w * h), Hard,
+                       engine::RecyclingAllocator<int>(scene().blocks()));
 }
 
 bool BlockChunk::PaintBrush() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/recycling_allocator.h"
 #include "engine/core/static_value.h"
 #include "engine/core/template.h"
 #include "engine/core/vec2.h"
@@ -30,13 +31,17 @@ class BlockChunk : public engine::Component {
   static engine::StaticValue<int> BRUSHSIZE_MIN;
   static engine::StaticValue<int> BRUSHSIZE_MAX;
 
-  std::vector<Piece> objects;
-  std::vector<int> objects_order;
-  std::vector<int> spikes_up;
-  std::vector<int> spikes_down;
+  // Buffers of the scene's recycler, so streaming a chunk reuses a passed chunk's memory.
+  template <class T>
+  using Buffer = std::vector<T, engine::RecyclingAllocator<T>>;
+
+  Buffer<Piece> objects;
+  Buffer<int> objects_order;
+  Buffer<int> spikes_up;
+  Buffer<int> spikes_down;
   float brick_size = 64;
   // The plan, column after column; Cell(x, y) reads it.
-  std::vector<int> canvas;
+  Buffer<int> canvas;
   int brush_idx_x = -1;
   int brush_idx_y = 0;
   int brush_size = 0;

@@ -113,7 +113,7 @@ TEST_F(BlockChunkTest, TheSpaceTestTakesOnlyEmptyCellsInsideTheGrid) {
                  Case{3, 9, 0, 5, true}, Case{3, 3, 5, 0, true}}) {
     SCOPED_TRACE(c.x * 100 + c.y);
     BlockChunk& chunk = OpenPlan(3);
-    std::vector<int> before = chunk.canvas;
+    game::BlockChunk::Buffer<int> before = chunk.canvas;
     EXPECT_EQ(chunk.SearchSpace(c.x, c.y, c.w, c.h), c.fits);
     if (!c.fits || c.w == 0 || c.h == 0) {
       EXPECT_EQ(chunk.canvas, before);
