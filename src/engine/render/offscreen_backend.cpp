@@ -114,7 +114,8 @@ void OffscreenBackend::DrawQuad(const Texture* texture, const Quad& corners, Scr
   float th = static_cast<float>(texture->height());
   ScreenRect texels{uv.x * tw, uv.y * th, uv.w * tw, uv.h * th};
   if (rect && uv.w > 0 && uv.h > 0) {
-    RectBlitter::Plan plan = RectBlitter::Prepare(*rect, *texture, texels, argb::Tint::Of(tint));
+    RectBlitter::Plan plan =
+        RectBlitter::Prepare(*rect, *texture, texels, argb::Tint::Of(tint), workers_);
     // An opaque layer over the whole picture hides all the frame drew so far (the clear under
     // the sky): it is not drawn.
     if (recording_ && Unclipped(target_) && RectBlitter::Covers(target_, *rect, plan)) {

@@ -12,6 +12,7 @@ namespace {
 // Stretches smaller than this are cheaper to redo than to keep; bigger ones would keep too much.
 constexpr long kFewestKeptPixels = 256 * 256;
 constexpr long kMostKeptPixels = 1L << 22;
+constexpr int kKeptBandsPerThread = 4;
 
 bool Whole(float v) {
   return std::abs(v - std::round(v)) < 1e-3f;
@@ -60,7 +61,8 @@ void RectBlitter::Fill(const RasterTarget& target, float x, float y, float w, fl
 }
 
 RectBlitter::Plan RectBlitter::Prepare(const UprightRect& dst, const Texture& texture,
-                                       const ScreenRect& texels, argb::Tint tint) {
+                                       const ScreenRect& texels, argb::Tint tint,
+                                       RasterWorkers& workers) {
   Plan plan;
   if (tint.a == 0 || dst.w <= 0 || dst.h <= 0) return plan;
   plan.tint = tint;
@@ -76,9 +78,9 @@ RectBlitter::Plan RectBlitter::Prepare(const UprightRect& dst, const Texture& te
                   scaled.y + scaled.h < level.height + 0.5f;
   if (oneToOne) {
     plan.path = Plan::Path::kOneToOne;
-  } else if (std::shared_ptr<ScaledCopy> kept = Kept(dst, texture, level, scaled)) {
+  } else if (std::shared_ptr<ScaledCopy> kept = Kept(dst, texture, level, scaled, workers)) {
     plan.path = Plan::Path::kKept;
-    plan.look = kept->LookFor(tint);
+    plan.look = kept->LookFor(tint, workers);
     plan.kept = std::move(kept);
   } else {
     plan.path = Plan::Path::kStretch;
@@ -146,8 +148,8 @@ void RectBlitter::CopyOneToOne(const RasterTarget& target, const UprightRect& ds
 }
 
 std::shared_ptr<ScaledCopy> RectBlitter::Kept(const UprightRect& dst, const Texture& texture,
-                                              const Texture::Level& level,
-                                              const ScreenRect& texels) {
+                                              const Texture::Level& level, const ScreenRect& texels,
+                                              RasterWorkers& workers) {
   int w = static_cast<int>(std::lround(dst.w));
   int h = static_cast<int>(std::lround(dst.h));
   long area = static_cast<long>(w) * h;
@@ -158,9 +160,13 @@ std::shared_ptr<ScaledCopy> RectBlitter::Kept(const UprightRect& dst, const Text
   if (!copies.MissedAgain(key)) return nullptr;
   // Stretched over clear pixels, each keeps exactly the texel the stretch blends.
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area));
-  RasterTarget into{pixels.data(), w, h, 0, 0, w, h};
   UprightRect whole{0, 0, static_cast<float>(w), static_cast<float>(h), dst.flipX, dst.flipY};
-  Stretch(into, whole, level, texels, argb::Tint{});
+  // A stretch comes out the same under any clip, so the copy is made in bands of rows.
+  int bands = std::min(h, kKeptBandsPerThread * (workers.threads() + 1));
+  workers.Run(bands, [&](int band) {
+    RasterTarget into{pixels.data(), w, h, 0, h * band / bands, w, h * (band + 1) / bands};
+    Stretch(into, whole, level, texels, argb::Tint{});
+  });
   return copies.Keep(ScaledCopy(key, std::move(pixels)));
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/render/argb.h"
 #include "engine/render/raster_target.h"
+#include "engine/render/raster_workers.h"
 #include "engine/render/screen_rect.h"
 #include "engine/render/texture.h"
 #include "engine/render/upright_rect.h"
@@ -22,7 +23,7 @@ class RectBlitter {
                    std::uint32_t color);
   // A copy of a region made ready before drawing: the way it is drawn, the mip level and region
   // it reads, and for a kept stretch the copy and its look. Making it may fill the texture's
-  // caches; drawing it only reads.
+  // caches, with `workers` sharing out the making of kept copies; drawing it only reads.
   struct Plan {
     enum class Path { kNothing, kOneToOne, kKept, kStretch };
     Path path = Path::kNothing;
@@ -33,7 +34,7 @@ class RectBlitter {
     ScaledCopy::Look look;
   };
   static Plan Prepare(const UprightRect& dst, const Texture& texture, const ScreenRect& texels,
-                      argb::Tint tint);
+                      argb::Tint tint, RasterWorkers& workers);
   // The prepared region over `dst`.
   static void Draw(const RasterTarget& target, const UprightRect& dst, const Plan& plan);
   // Whether drawing the plan leaves every pixel of the target's clip box opaque and its own, so
@@ -45,7 +46,8 @@ class RectBlitter {
                            const Texture::Level& texture, int texelX, int texelY, argb::Tint tint);
   // The kept stretch of the region at the rectangle's whole-pixel size, made when worth it.
   static std::shared_ptr<ScaledCopy> Kept(const UprightRect& dst, const Texture& texture,
-                                          const Texture::Level& level, const ScreenRect& texels);
+                                          const Texture::Level& level, const ScreenRect& texels,
+                                          RasterWorkers& workers);
   static void Stretch(const RasterTarget& target, const UprightRect& dst,
                       const Texture::Level& texture, const ScreenRect& texels, argb::Tint tint);
 };

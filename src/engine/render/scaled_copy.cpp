@@ -10,6 +10,8 @@ namespace {
 // Shorter clear or opaque stretches are blended with their neighbours: a run costs more than
 // the few pixels it saves.
 constexpr int kShortestRun = 8;
+// Texels a tinted copy is made in at a time: a piece is cleared and blended while it is in cache.
+constexpr int kTintPiece = 4096;
 }  // namespace
 
 ScaledCopy::ScaledCopy(const Key& key, std::vector<std::uint32_t> pixels)
@@ -43,25 +45,36 @@ void ScaledCopy::CutRow(const std::uint32_t* row) {
   }
 }
 
-std::shared_ptr<const std::vector<std::uint32_t>> ScaledCopy::TintedFor(argb::Tint tint) {
+std::shared_ptr<const std::vector<std::uint32_t>> ScaledCopy::TintedFor(argb::Tint tint,
+                                                                        RasterWorkers& workers) {
   bool again = tint == last_tint_;
   last_tint_ = tint;
   if (!tinted_ || tinted_by_ != tint) {
     if (!again) return nullptr;
+    if (!tinted_ || tinted_.use_count() > 1) {
+      tinted_ = std::make_shared<std::vector<std::uint32_t>>(pixels_->size());
+    }
+    const std::uint32_t* from = pixels_->data();
+    std::uint32_t* into = tinted_->data();
+    int size = static_cast<int>(pixels_->size());
     // Blended over clear words, each texel comes out tinted and nothing else.
-    std::vector<std::uint32_t> tinted(pixels_->size(), 0);
-    SpanBlender::Blend(pixels_->data(), tinted.data(), static_cast<int>(tinted.size()), tint);
-    tinted_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(tinted));
+    workers.Run((size + kTintPiece - 1) / kTintPiece, [&](int piece) {
+      int at = piece * kTintPiece;
+      int count = std::min(kTintPiece, size - at);
+      std::fill(into + at, into + at + count, 0u);
+      SpanBlender::Blend(from + at, into + at, count, tint);
+    });
     tinted_by_ = tint;
   }
   return tinted_;
 }
 
 // Blending a tinted copy untinted sums what blending the copy with the tint does.
-ScaledCopy::Look ScaledCopy::LookFor(argb::Tint tint) {
+ScaledCopy::Look ScaledCopy::LookFor(argb::Tint tint, RasterWorkers& workers) {
   bool opaqueStaysOpaque = tint.a == 255;
   if (!tint.white()) {
-    if (auto tinted = TintedFor(tint)) return {std::move(tinted), argb::Tint{}, opaqueStaysOpaque};
+    if (auto tinted = TintedFor(tint, workers))
+      return {std::move(tinted), argb::Tint{}, opaqueStaysOpaque};
   }
   return {pixels_, tint, tint.white()};
 }

@@ -8,6 +8,7 @@
 
 #include "engine/render/argb.h"
 #include "engine/render/raster_target.h"
+#include "engine/render/raster_workers.h"
 #include "engine/render/screen_rect.h"
 
 namespace engine {
@@ -39,8 +40,9 @@ class ScaledCopy {
   const Key& key() const { return key_; }
   // No texel lets anything through.
   bool opaque() const { return opaque_; }
-  // A tint asked for twice in a row is folded into a tinted copy kept from then on.
-  Look LookFor(argb::Tint tint);
+  // A tint asked for twice in a row is folded into a tinted copy kept from then on, made by
+  // `workers` in the frame that asks.
+  Look LookFor(argb::Tint tint, RasterWorkers& workers);
   // The copy over the target with its top-left pixel at (left, top); reads only.
   void Draw(const RasterTarget& target, int left, int top, const Look& look) const;
 
@@ -53,7 +55,8 @@ class ScaledCopy {
   };
   void CutRow(const std::uint32_t* row);
   // The tinted copy for `tint` when one is kept or now worth making; null otherwise.
-  std::shared_ptr<const std::vector<std::uint32_t>> TintedFor(argb::Tint tint);
+  std::shared_ptr<const std::vector<std::uint32_t>> TintedFor(argb::Tint tint,
+                                                              RasterWorkers& workers);
 
   Key key_;
   std::shared_ptr<const std::vector<std::uint32_t>> pixels_;
@@ -61,7 +64,8 @@ class ScaledCopy {
   // Where each row's runs start in runs_, and one past the last row's.
   std::vector<int> row_starts_;
   bool opaque_ = true;
-  std::shared_ptr<const std::vector<std::uint32_t>> tinted_;
+  // Written again in place for a new tint once no drawn frame holds it.
+  std::shared_ptr<std::vector<std::uint32_t>> tinted_;
   argb::Tint tinted_by_;
   argb::Tint last_tint_;
 };
