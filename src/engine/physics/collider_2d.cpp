@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/layer_matrix.h"
+#include "engine/physics/layer_roster.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/wake_touching.h"
@@ -81,6 +82,12 @@ void Collider2D::OnLayerChanged() {
 
 void Collider2D::Refilter() {
   fixture_->SetFilterData(world_->layerMatrix().FilterFor(gameObject().layer(), used_by_effector_));
+  world_->roster().Place(*this, QueryLayer());
+}
+
+int Collider2D::QueryLayer() const {
+  int layer = gameObject().layer();
+  return used_by_effector_ || layer < 0 || layer >= LayerTable::kCount ? -1 : layer;
 }
 
 void Collider2D::OnHierarchyChanged() {
@@ -215,6 +222,7 @@ void Collider2D::Unbind() {
   own_body_ = nullptr;
   rigidbody_ = nullptr;
   world_ = nullptr;
+  rostered_layer_ = -1;
 }
 
 }  // namespace engine

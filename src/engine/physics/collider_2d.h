@@ -65,11 +65,14 @@ class Collider2D : public Component {
   friend class Rigidbody2D;
   friend class DestructionRelay;
   friend class PointEffector2D;
+  friend class LayerRoster;
   void Attach();
   void Detach();
   void Rebind();
   // The fixture's filter follows the layer, the effector flag and the layer matrix.
   void Refilter();
+  // The layer queries find it on, or -1 when none does.
+  int QueryLayer() const;
   Placement ComputePlacement() const;
   // The Box2D body the shape moves with (an effector's area lies on a body of its own).
   b2Body* carrier() const;
@@ -90,6 +93,7 @@ class Collider2D : public Component {
   Rigidbody2D* rigidbody_ = nullptr;
   b2Body* own_body_ = nullptr;
   b2Fixture* fixture_ = nullptr;
+  int rostered_layer_ = -1;
   Placement placement_;
   Vec2 synced_position_;
   float synced_rotation_ = 0;

@@ -4,25 +4,37 @@
 #include "engine/core/layer_table.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layer_matrix.h"
+#include "engine/physics/layer_roster.h"
 
 namespace engine {
 
-Collider2D* OverlapQuery::First(b2World& world, const b2Shape& shape, const b2Transform& at,
-                                std::uint32_t layerMask) {
+Collider2D* OverlapQuery::First(b2World& world, const LayerRoster& roster, const b2Shape& shape,
+                                const b2Transform& at, std::uint32_t layerMask) {
   OverlapQuery query(&shape, at, at.p, layerMask);
   b2AABB box;
   shape.ComputeAABB(&box, at, 0);
-  world.QueryAABB(&query, box);
-  return query.found_;
+  return query.Run(world, roster, box);
 }
 
-Collider2D* OverlapQuery::First(b2World& world, b2Vec2 point, std::uint32_t layerMask) {
+Collider2D* OverlapQuery::First(b2World& world, const LayerRoster& roster, b2Vec2 point,
+                                std::uint32_t layerMask) {
   OverlapQuery query(nullptr, b2Transform(point, b2Rot(0)), point, layerMask);
   b2AABB box;
   box.lowerBound = point;
   box.upperBound = point;
-  world.QueryAABB(&query, box);
-  return query.found_;
+  return query.Run(world, roster, box);
+}
+
+// Only with two candidates or more does the broad phase's order decide which one is first.
+Collider2D* OverlapQuery::Run(b2World& world, const LayerRoster& roster, const b2AABB& box) {
+  b2Fixture* sole = nullptr;
+  int near = roster.Near(mask_, box, sole);
+  if (near == 1) {
+    ReportFixture(sole);
+  } else if (near > 1) {
+    world.QueryAABB(this, box);
+  }
+  return found_;
 }
 
 bool OverlapQuery::ReportFixture(b2Fixture* fixture) {

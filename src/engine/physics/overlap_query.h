@@ -7,12 +7,14 @@
 namespace engine {
 
 class Collider2D;
+class LayerRoster;
 
 class OverlapQuery : public b2QueryCallback {
  public:
-  static Collider2D* First(b2World& world, const b2Shape& shape, const b2Transform& at,
+  static Collider2D* First(b2World& world, const LayerRoster& roster, const b2Shape& shape,
+                           const b2Transform& at, std::uint32_t layerMask);
+  static Collider2D* First(b2World& world, const LayerRoster& roster, b2Vec2 point,
                            std::uint32_t layerMask);
-  static Collider2D* First(b2World& world, b2Vec2 point, std::uint32_t layerMask);
 
   bool ReportFixture(b2Fixture* fixture) override;
 
@@ -20,6 +22,7 @@ class OverlapQuery : public b2QueryCallback {
   OverlapQuery(const b2Shape* shape, const b2Transform& at, b2Vec2 point, std::uint32_t mask)
       : shape_(shape), at_(at), point_(point), mask_(mask) {}
   bool Hits(b2Fixture& fixture) const;
+  Collider2D* Run(b2World& world, const LayerRoster& roster, const b2AABB& box);
 
   const b2Shape* shape_;  // null: a point test
   b2Transform at_;

@@ -11,6 +11,7 @@
 #include "engine/physics/destruction_relay.h"
 #include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/layer_matrix.h"
+#include "engine/physics/layer_roster.h"
 #include "engine/physics/overlap_query.h"
 #include "engine/physics/point_effector_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -33,6 +34,7 @@ void EraseOne(std::vector<T*>& list, T* item) {
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       layers_(std::make_unique<LayerMatrix>()),
+      roster_(std::make_unique<LayerRoster>()),
       contacts_(std::make_unique<ContactRecorder>()),
       relay_(std::make_unique<DestructionRelay>()),
       world_(std::make_unique<b2World>(b2Vec2(0, -kEarthGravity))) {
@@ -77,12 +79,12 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::uint32_t
   b2CircleShape circle;
   circle.m_radius = ToMeters(radius);
   b2Transform at(ToMeters(center), b2Rot(0));
-  return OverlapQuery::First(*world_, circle, at, layerMask);
+  return OverlapQuery::First(*world_, *roster_, circle, at, layerMask);
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, std::uint32_t layerMask) {
   SyncIfDue();
-  return OverlapQuery::First(*world_, ToMeters(point), layerMask);
+  return OverlapQuery::First(*world_, *roster_, ToMeters(point), layerMask);
 }
 
 void PhysicsWorld::SyncIfDue() {
@@ -184,11 +186,13 @@ void PhysicsWorld::Unregister(Rigidbody2D& body) {
 
 void PhysicsWorld::Register(Collider2D& collider) {
   colliders_.push_back(&collider);
+  roster_->Place(collider, collider.QueryLayer());
   sync_due_ = true;
 }
 
 void PhysicsWorld::Unregister(Collider2D& collider) {
   EraseOne(colliders_, &collider);
+  roster_->Place(collider, -1);
   sync_due_ = true;
 }
 

@@ -29,6 +29,7 @@ class Rigidbody2D;
 class HingeJoint2D;
 class PointEffector2D;
 class LayerMatrix;
+class LayerRoster;
 class ContactRecorder;
 struct ContactEvent;
 class DestructionRelay;
@@ -80,6 +81,7 @@ class PhysicsWorld : public FrameHook {
   b2World& b2() { return *world_; }
   b2Body& ground() { return *ground_; }
   const LayerMatrix& layerMatrix() const { return *layers_; }
+  LayerRoster& roster() { return *roster_; }
   void MarkSyncDue() { sync_due_ = true; }
   void SyncIfDue();
   void SyncBodies();
@@ -102,6 +104,7 @@ class PhysicsWorld : public FrameHook {
 
   Scene& scene_;
   std::unique_ptr<LayerMatrix> layers_;
+  std::unique_ptr<LayerRoster> roster_;
   std::unique_ptr<ContactRecorder> contacts_;
   std::unique_ptr<DestructionRelay> relay_;
   std::unique_ptr<b2World> world_;

@@ -100,5 +100,21 @@ TEST_F(LayersAndQueries, QueriesSeeObjectsMovedOrMadeInTheSamePhase) {
   EXPECT_NE(world.OverlapPoint({500, 0}), nullptr);
 }
 
+// A crowd of balls on one layer around a few pieces on another: a query on either layer finds
+// exactly what a walk through every collider would.
+TEST_F(LayersAndQueries, QueriesAmongACrowdOnAnotherLayer) {
+  for (int i = 0; i < 70; ++i) Ball("crowd", {float(i % 7), float(i / 7)}).setLayer(hero);
+  Wall("corner", {50, 50}, {64, 64}).setLayer(block);
+  EXPECT_EQ(world.OverlapCircle({0, 0}, 24, Mask({"Block"})), nullptr);  // boxes touch, shapes not
+  EXPECT_NE(world.OverlapCircle({0, 0}, 24, Mask({"Hero"})), nullptr);
+  GameObject& near = Wall("near", {0, 0}, {20, 20});
+  near.setLayer(block);
+  EXPECT_EQ(&world.OverlapCircle({0, 0}, 24, Mask({"Block"}))->gameObject(), &near);
+  EXPECT_NE(world.OverlapCircle({0, 0}, 34, Mask({"Block"})), nullptr);  // both pieces
+  near.setLayer(dead);
+  EXPECT_EQ(world.OverlapCircle({0, 0}, 24, Mask({"Block"})), nullptr);
+  EXPECT_EQ(&world.OverlapCircle({0, 0}, 24, Mask({"HeroDead"}))->gameObject(), &near);
+}
+
 }  // namespace
 }  // namespace physics_test
