@@ -147,6 +147,10 @@ void Transform::Reset() {
   local_scale_ = {1, 1, 1};
   parent_ = nullptr;
   children_.clear();
+  if (children_.capacity() > kShellChildren) {
+    children_ = Children(children_.get_allocator());
+    children_.reserve(kShellChildren);
+  }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/recycling_allocator.h"
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 
@@ -13,7 +14,11 @@ class GameObject;
 
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(owner) {}
+  // The child list lives in `blocks`, so a long list an object drops serves the next one.
+  using Children = std::vector<Transform*, RecyclingAllocator<Transform*>>;
+
+  Transform(GameObject& owner, BlockRecycler& blocks)
+      : owner_(owner), children_(RecyclingAllocator<Transform*>(blocks)) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -46,9 +51,10 @@ class Transform {
   Transform* Find(std::string_view path) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
-  const std::vector<Transform*>& children() const { return children_; }
+  const Children& children() const { return children_; }
   // Back to a fresh transform with no parent or children (a recycled object's shell); the
-  // objects it was linked to are not told.
+  // objects it was linked to are not told. A child list longer than kShellChildren goes back to
+  // the recycler for the next long one.
   void Reset();
   void ReserveChildren(std::size_t count) { children_.reserve(count); }
 
@@ -71,7 +77,9 @@ class Transform {
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  static constexpr std::size_t kShellChildren = 16;
+
+  Children children_;
 };
 
 }  // namespace engine

@@ -127,6 +127,21 @@ TEST_F(RecyclingTest, AComponentsRoutineFrameIsKeptForItsNextRoutine) {
   EXPECT_EQ(blinker.blinks, 4);
 }
 
+TEST_F(RecyclingTest, ALongChildListOfADestroyedObjectServesTheNextLongList) {
+  auto crowd = [this](const char* name) -> GameObject& {
+    GameObject& parent = scene.CreateObject(name);
+    for (int i = 0; i < 40; ++i) scene.CreateObject("child", &parent);
+    return parent;
+  };
+  GameObject& first = crowd("first");
+  const engine::Transform* const* list = first.transform().children().data();
+  scene.Destroy(first);
+  Frames(1);
+  GameObject& second = crowd("second");
+  EXPECT_EQ(second.transform().children().data(), list);
+  EXPECT_EQ(second.transform().childCount(), 40);
+}
+
 TEST(BlockRecyclerTest, KeepsBlocksBySizeAndLeavesLargeOnesToTheHeap) {
   engine::BlockRecycler blocks;
   void* small = engine::BlockRecycler::Take(&blocks, 40);
