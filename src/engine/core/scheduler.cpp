@@ -46,11 +46,18 @@ void Scheduler::Advance(double now) {
 
 void Scheduler::RunDueCalls(double now) {
   // Take the due calls out first: a call may schedule or cancel others.
+  // Compacted by hand: std::stable_partition takes a heap buffer each time.
   due_.clear();
-  auto split = std::stable_partition(calls_.begin(), calls_.end(),
-                                     [now](const Call& c) { return c.due > now; });
-  std::move(split, calls_.end(), std::back_inserter(due_));
-  calls_.erase(split, calls_.end());
+  auto kept = calls_.begin();
+  for (auto c = calls_.begin(); c != calls_.end(); ++c) {
+    if (c->due <= now) {
+      due_.push_back(std::move(*c));
+    } else {
+      if (kept != c) *kept = std::move(*c);
+      ++kept;
+    }
+  }
+  calls_.erase(kept, calls_.end());
   std::sort(due_.begin(), due_.end(), [](const Call& a, const Call& b) {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
