@@ -8,7 +8,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
-#include "engine/runtime/runtime.h"
 #include "game/balls/hero_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/scene/audio_objects.h"
@@ -27,8 +26,8 @@
 #include "game/scene/service_objects.h"
 #include "game/scene/ticle_objects.h"
 #include "game/scene/world_objects.h"
+#include "support/started_scene.h"
 #include "support/tap_frame.h"
-#include "support/temp_data_dir.h"
 
 namespace {
 
@@ -64,29 +63,21 @@ void BuildScene(engine::Scene& scene) {
 }
 
 void BM_FrameWithFiftyBalls(benchmark::State& state) {
-  bench_support::TempDataDir folder;
-  engine::RuntimeOptions options;
-  options.dataDir = folder.path();
-  {
-    engine::Runtime runtime(options);
-    engine::Scene& scene = runtime.scene();
-    scene.SetBuilder(&BuildScene);
-    scene.Load();
-    bench_support::TapFrame(scene, false);
-    game::HeroManager& balls = *game::HeroManager::instance();
-    for (int i = 1; i < kBalls; ++i) {
-      balls.Spawn({i * 3.0f, (i % 10) * 20.0f - 100}, 0.5f, {0, 0}, 0, true);
-    }
-    game::GameManager::instance()->flagEnabled = true;
-    bench_support::TapFrame(scene, true);
-    long frame = 0;
-    std::size_t fewest = balls.heroes().size();
-    for (auto _ : state) {
-      bench_support::TapFrame(scene, ++frame % 20 == 0);
-      fewest = std::min(fewest, balls.heroes().size());
-    }
-    state.counters["balls"] = static_cast<double>(fewest);
+  bench_support::StartedScene started(&BuildScene);
+  engine::Scene& scene = started.scene();
+  game::HeroManager& balls = *game::HeroManager::instance();
+  for (int i = 1; i < kBalls; ++i) {
+    balls.Spawn({i * 3.0f, (i % 10) * 20.0f - 100}, 0.5f, {0, 0}, 0, true);
   }
+  game::GameManager::instance()->flagEnabled = true;
+  bench_support::TapFrame(scene, true);
+  long frame = 0;
+  std::size_t fewest = balls.heroes().size();
+  for (auto _ : state) {
+    bench_support::TapFrame(scene, ++frame % 20 == 0);
+    fewest = std::min(fewest, balls.heroes().size());
+  }
+  state.counters["balls"] = static_cast<double>(fewest);
 }
 BENCHMARK(BM_FrameWithFiftyBalls)->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,6 @@
 #include "engine/core/ref.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_world.h"
-#include "engine/runtime/runtime.h"
 #include "game/balls/hero_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/hazards/laser_bullet.h"
@@ -26,8 +25,8 @@
 #include "game/scene/scene_layers.h"
 #include "game/scene/world_objects.h"
 #include "game/world/camera_follow.h"
+#include "support/started_scene.h"
 #include "support/tap_frame.h"
-#include "support/temp_data_dir.h"
 
 namespace {
 
@@ -91,36 +90,28 @@ class HazardSet {
 };
 
 void BM_FrameWithHazards(benchmark::State& state) {
-  bench_support::TempDataDir folder;
-  engine::RuntimeOptions options;
-  options.dataDir = folder.path();
-  {
-    engine::Runtime runtime(options);
-    engine::Scene& scene = runtime.scene();
-    scene.SetBuilder(&BuildScene);
-    scene.Load();
-    bench_support::TapFrame(scene, false);
-    game::HeroManager& balls = *game::HeroManager::instance();
-    for (int i = 1; i < kBalls; ++i) {
-      balls.Spawn({i * 3.0f, -250}, 0.5f, {0, 0}, 150, true);
-    }
-    game::GameManager::instance()->flagEnabled = true;
-    bench_support::TapFrame(scene, true);
-    HazardSet hazards(scene);
-    long frame = 0;
-    for (auto _ : state) {
-      if (frame % 120 == 0) {
-        state.PauseTiming();
-        hazards.Place(game::CameraFollow::instance()->transform().position().x + 200);
-        bench_support::TapFrame(scene, false);
-        state.ResumeTiming();
-      }
-      bench_support::TapFrame(scene, ++frame % 60 == 0);
-    }
-    state.counters["balls"] = static_cast<double>(balls.heroes().size());
-    state.counters["bullets"] =
-        static_cast<double>(scene.FindObjectsOfType<game::LaserBullet>().size());
+  bench_support::StartedScene started(&BuildScene);
+  engine::Scene& scene = started.scene();
+  game::HeroManager& balls = *game::HeroManager::instance();
+  for (int i = 1; i < kBalls; ++i) {
+    balls.Spawn({i * 3.0f, -250}, 0.5f, {0, 0}, 150, true);
   }
+  game::GameManager::instance()->flagEnabled = true;
+  bench_support::TapFrame(scene, true);
+  HazardSet hazards(scene);
+  long frame = 0;
+  for (auto _ : state) {
+    if (frame % 120 == 0) {
+      state.PauseTiming();
+      hazards.Place(game::CameraFollow::instance()->transform().position().x + 200);
+      bench_support::TapFrame(scene, false);
+      state.ResumeTiming();
+    }
+    bench_support::TapFrame(scene, ++frame % 60 == 0);
+  }
+  state.counters["balls"] = static_cast<double>(balls.heroes().size());
+  state.counters["bullets"] =
+      static_cast<double>(scene.FindObjectsOfType<game::LaserBullet>().size());
 }
 BENCHMARK(BM_FrameWithHazards)->Unit(benchmark::kMicrosecond);
 
