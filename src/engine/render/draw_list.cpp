@@ -37,46 +37,83 @@ DrawList::Rows DrawList::RowsOf(const Command& command) {
   return {r.top - 1, r.bottom + 1};
 }
 
-void DrawList::Add(Command command) {
-  rows_.push_back(RowsOf(command));
-  commands_.push_back(std::move(command));
+DrawList::Band::Band(const RasterTarget& start, int top, int bottom)
+    : target_(start), top_(top), bottom_(bottom) {
+  target_.clipY0 = std::max(start.clipY0, top);
+  target_.clipY1 = std::max(target_.clipY0, std::min(start.clipY1, bottom));
 }
 
-void DrawList::Replay(const RasterTarget& start, int top, int bottom) const {
-  RasterTarget band = start;
-  auto clipRows = [&](int y0, int y1) {
-    band.clipY0 = std::max(y0, top);
-    band.clipY1 = std::max(band.clipY0, std::min(y1, bottom));
-  };
-  clipRows(start.clipY0, start.clipY1);
+DrawList::DrawList() : first_(std::make_unique<Block>()), last_(first_.get()) {}
+
+DrawList::~DrawList() = default;
+
+void DrawList::Add(Command command) {
+  std::size_t at = size_ % kBlock;
+  if (at == 0 && size_ > 0) {
+    if (!last_->next) last_->next = std::make_unique<Block>();
+    last_ = last_->next.get();
+  }
+  last_->rows[at] = RowsOf(command);
+  last_->commands[at] = std::move(command);
+  ++size_;
+}
+
+// What the commands hold (kept copies, textures' looks) is let go now, not when overwritten.
+void DrawList::Reset() {
+  std::size_t left = size_;
+  for (Block* b = first_.get(); left > 0; b = b->next.get()) {
+    std::size_t n = std::min(left, kBlock);
+    std::fill_n(b->commands.begin(), n, Command{});
+    left -= n;
+  }
+  size_ = 0;
+  last_ = first_.get();
+  published_.store(0, std::memory_order_relaxed);
+}
+
+void DrawList::Draw(Band& band, const Command& command) {
+  RasterTarget& t = band.target_;
   auto draw = [&](const auto& c) {
     using T = std::decay_t<decltype(c)>;
     if constexpr (std::is_same_v<T, Clear>) {
-      for (int y = top; y < bottom; ++y) SpanBlender::Fill(c.color, band.Row(y), band.width);
+      for (int y = band.top_; y < band.bottom_; ++y) SpanBlender::Fill(c.color, t.Row(y), t.width);
     } else if constexpr (std::is_same_v<T, Fill>) {
-      RectBlitter::Fill(band, c.x, c.y, c.w, c.h, c.color);
+      RectBlitter::Fill(t, c.x, c.y, c.w, c.h, c.color);
     } else if constexpr (std::is_same_v<T, Copy>) {
-      RectBlitter::Draw(band, c.dst, c.plan);
+      RectBlitter::Draw(t, c.dst, c.plan);
     } else if constexpr (std::is_same_v<T, TexturedQuad>) {
-      QuadFiller::Textured(band, c.corners, *c.texture, c.texels, c.tint);
+      QuadFiller::Textured(t, c.corners, *c.texture, c.texels, c.tint);
     } else if constexpr (std::is_same_v<T, FlatQuad>) {
-      QuadFiller::Flat(band, c.corners, c.color);
+      QuadFiller::Flat(t, c.corners, c.color);
     } else if constexpr (std::is_same_v<T, Triangle>) {
-      TriangleFiller::Fill(band, c.texture, c.a, c.b, c.c);
+      TriangleFiller::Fill(t, c.texture, c.a, c.b, c.c);
     } else if constexpr (std::is_same_v<T, RibbonPiece>) {
-      TriangleFiller::FillPiece(band, c.corners, c.near, c.far);
+      TriangleFiller::FillPiece(t, c.corners, c.near, c.far);
     } else {
-      band.clipX0 = c.x0;
-      band.clipX1 = c.x1;
-      clipRows(c.y0, c.y1);
+      t.clipX0 = c.x0;
+      t.clipX1 = c.x1;
+      t.clipY0 = std::max(c.y0, band.top_);
+      t.clipY1 = std::max(t.clipY0, std::min(c.y1, band.bottom_));
     }
   };
-  float above = static_cast<float>(top);
-  float below = static_cast<float>(bottom);
-  for (std::size_t i = 0; i < commands_.size(); ++i) {
-    if (rows_[i].bottom <= above || rows_[i].top >= below) continue;
-    std::visit(draw, commands_[i]);
+  std::visit(draw, command);
+}
+
+void DrawList::Replay(Band& band, std::size_t end) const {
+  if (!band.block_) band.block_ = first_.get();
+  const Block* block = band.block_;
+  float above = static_cast<float>(band.top_);
+  float below = static_cast<float>(band.bottom_);
+  for (std::size_t i = band.next_; i < end; ++i) {
+    std::size_t at = i % kBlock;
+    if (at == 0 && i > 0) block = block->next.get();
+    const Rows& rows = block->rows[at];
+    if (rows.bottom <= above || rows.top >= below) continue;
+    Draw(band, block->commands[at]);
   }
+  // A band stopped at a block's end steps into the next block when it goes on.
+  band.block_ = block;
+  band.next_ = std::max(band.next_, end);
 }
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 // The offscreen backend's drawing calls made ready to draw and kept in order, so a frame can be
-// recorded first and then drawn band by band: each band replays the list cut to its rows,
-// passing over the commands that keep to other rows without looking into them. Replaying only
-// reads the list and the textures, so bands may be drawn on several threads.
+// drawn band by band: each band replays the list cut to its rows, passing over the commands that
+// keep to other rows without looking into them. Replaying only reads the list and the textures,
+// so bands may be drawn on several threads, while the list is still being added to: a command
+// once added stays where it is, and drawing threads see the commands up to the last Publish.
+#include <array>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <variant>
-#include <vector>
 
 #include "engine/render/quad.h"
 #include "engine/render/raster_target.h"
@@ -16,6 +20,8 @@
 namespace engine {
 
 class DrawList {
+  struct Block;
+
  public:
   struct Clear {
     std::uint32_t color;
@@ -54,15 +60,37 @@ class DrawList {
   using Command =
       std::variant<Clear, Fill, Copy, TexturedQuad, FlatQuad, Triangle, RibbonPiece, Clip>;
 
+  // Where one band's drawing has got to: its rows, its clip and the next command to draw.
+  class Band {
+   public:
+    // Rows [top, bottom) of `start`, under its clip until a Clip.
+    Band(const RasterTarget& start, int top, int bottom);
+
+   private:
+    friend class DrawList;
+    RasterTarget target_;
+    int top_;
+    int bottom_;
+    std::size_t next_ = 0;
+    const Block* block_ = nullptr;
+  };
+
+  DrawList();
+  DrawList(const DrawList&) = delete;
+  DrawList& operator=(const DrawList&) = delete;
+  ~DrawList();
+
   void Add(Command command);
-  bool empty() const { return commands_.empty(); }
-  // Forgets the commands, keeping the room they took.
-  void Reset() {
-    commands_.clear();
-    rows_.clear();
-  }
-  // Draws every command into the rows [top, bottom) of `start`, under its clip until a Clip.
-  void Replay(const RasterTarget& start, int top, int bottom) const;
+  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
+  // Lets drawing threads see the commands added so far.
+  void Publish() { published_.store(size_, std::memory_order_release); }
+  // Commands drawing threads may draw.
+  std::size_t published() const { return published_.load(std::memory_order_acquire); }
+  // Forgets the commands, keeping the room they took; no band may be drawing.
+  void Reset();
+  // Draws the commands from where `band` got to up to `end` (at most published()).
+  void Replay(Band& band, std::size_t end) const;
 
  private:
   // Rows a command may touch, [top, bottom), a little wider than it reaches.
@@ -70,9 +98,19 @@ class DrawList {
     float top, bottom;
   };
   static Rows RowsOf(const Command& command);
+  static constexpr std::size_t kBlock = 256;
+  // Commands kept in blocks that never move, so threads may read while more are added.
+  struct Block {
+    std::array<Rows, kBlock> rows;
+    std::array<Command, kBlock> commands;
+    std::unique_ptr<Block> next;
+  };
+  static void Draw(Band& band, const Command& command);
 
-  std::vector<Command> commands_;
-  std::vector<Rows> rows_;
+  std::unique_ptr<Block> first_;
+  Block* last_;
+  std::size_t size_ = 0;
+  std::atomic<std::size_t> published_ = 0;
 };
 
 }  // namespace engine

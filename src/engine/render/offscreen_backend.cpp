@@ -16,6 +16,9 @@ constexpr int kMostThreads = 8;
 // Bands share out unevenly (sky above, balls and trails below) and a thread may be held up:
 // several bands per thread let the free ones take up the rest.
 constexpr int kBandsPerThread = 8;
+// Commands recorded before the raster threads get to see them: enough to pay for a thread's
+// look at every band, few enough that the threads keep up with the recording.
+constexpr std::size_t kPublishEvery = 64;
 
 bool Unclipped(const RasterTarget& t) {
   return t.clipX0 == 0 && t.clipY0 == 0 && t.clipX1 == t.width && t.clipY1 == t.height;
@@ -35,6 +38,7 @@ std::unique_ptr<OffscreenBackend> OffscreenBackend::Create(int width, int height
 OffscreenBackend::OffscreenBackend(int width, int height)
     : pixels_(static_cast<std::size_t>(width) * height),
       workers_(RasterWorkers::Usable(kMostThreads) - 1),
+      bands_drawing_(workers_),
       bands_(workers_.threads() > 0 ? (workers_.threads() + 1) * kBandsPerThread : 1) {
   target_.pixels = pixels_.data();
   target_.width = width;
@@ -67,25 +71,28 @@ void OffscreenBackend::SetBands(int bands) {
 void OffscreenBackend::BeginFrame() {
   recording_ = true;
   list_start_ = target_;
+  bands_drawing_.Start(list_, list_start_, bands_);
 }
 
 void OffscreenBackend::EndFrame() {
   recording_ = false;
-  Finish(bands_);
+  Finish();
 }
 
 void OffscreenBackend::Submit(DrawList::Command command) {
-  if (!recording_) list_start_ = target_;
   list_.Add(std::move(command));
-  if (!recording_) Finish(1);
+  if (!recording_) {
+    list_start_ = target_;
+    bands_drawing_.Start(list_, list_start_, 1);
+    Finish();
+  } else if (list_.size() - list_.published() >= kPublishEvery) {
+    list_.Publish();
+  }
 }
 
-void OffscreenBackend::Finish(int bands) {
-  if (list_.empty()) return;
-  int height = target_.height;
-  workers_.Run(bands, [&](int band) {
-    list_.Replay(list_start_, height * band / bands, height * (band + 1) / bands);
-  });
+void OffscreenBackend::Finish() {
+  list_.Publish();
+  bands_drawing_.Finish();
   list_.Reset();
 }
 
@@ -118,7 +125,9 @@ void OffscreenBackend::DrawQuad(const Texture* texture, const Quad& corners, Scr
         RectBlitter::Prepare(*rect, *texture, texels, argb::Tint::Of(tint), workers_);
     // An opaque layer over the whole picture hides all the frame drew so far (the clear under
     // the sky): it is not drawn.
-    if (recording_ && Unclipped(target_) && RectBlitter::Covers(target_, *rect, plan)) {
+    // Once the threads may have drawn some of it, it is only drawn over.
+    if (recording_ && list_.published() == 0 && Unclipped(target_) &&
+        RectBlitter::Covers(target_, *rect, plan)) {
       list_.Reset();
       list_start_ = target_;
     }

@@ -2,14 +2,15 @@
 // Draws into a picture in memory with our own rasteriser: no video driver and no SDL renderer.
 // Headless runs, tests and screenshots use it. Upright quads are copied row by row, turned ones
 // filled span by span, other triangles filled one by one. Between BeginFrame and EndFrame the
-// calls are recorded, then drawn in horizontal bands on a few threads: every pixel comes out the
-// same whatever the number of bands.
+// calls are recorded and drawn in horizontal bands on a few threads as they come; EndFrame
+// returns when the frame is drawn. Every pixel comes out the same whatever the number of bands.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_bands.h"
 #include "engine/render/raster_target.h"
 #include "engine/render/raster_workers.h"
 #include "engine/render/render_backend.h"
@@ -41,7 +42,7 @@ class OffscreenBackend : public RenderBackend {
  private:
   OffscreenBackend(int width, int height);
   void Submit(DrawList::Command command);
-  void Finish(int bands);
+  void Finish();
   void SetClipBox(std::optional<ScreenRect> rect);
   // Draws the six indices from `at` as one quad when they make an upright rectangle of one
   // colour with its texture region laid straight; false otherwise.
@@ -57,6 +58,7 @@ class OffscreenBackend : public RenderBackend {
   DrawList list_;
   bool recording_ = false;
   RasterWorkers workers_;
+  FrameBands bands_drawing_;
   int bands_;
 };
 

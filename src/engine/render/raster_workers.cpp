@@ -28,39 +28,65 @@ RasterWorkers::~RasterWorkers() {
   for (std::thread& t : threads_) t.join();
 }
 
+void RasterWorkers::Open(Batch& batch, int count, const std::function<void(int)>& job) {
+  batch = Batch{&job, count, 0, 0};
+  wake_.notify_all();
+}
+
+void RasterWorkers::Close(Batch& batch, std::unique_lock<std::mutex>& lock) {
+  TakeJobs(batch, lock);
+  done_.wait(lock, [&batch] { return batch.finished == batch.count; });
+  batch.job = nullptr;
+}
+
 void RasterWorkers::Run(int count, const std::function<void(int)>& job) {
   if (threads_.empty() || count <= 1) {
     for (int i = 0; i < count; ++i) job(i);
     return;
   }
   std::unique_lock<std::mutex> lock(mutex_);
-  job_ = &job;
-  count_ = count;
-  next_ = 0;
-  finished_ = 0;
-  wake_.notify_all();
-  TakeJobs(lock);
-  done_.wait(lock, [this] { return finished_ == count_; });
-  job_ = nullptr;
+  Open(run_, count, job);
+  run_waiting_ = started_.job != nullptr;
+  Close(run_, lock);
+  run_waiting_ = false;
+}
+
+void RasterWorkers::Start(int count, const std::function<void(int)>& job) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Open(started_, count, job);
+}
+
+void RasterWorkers::Wait() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (started_.job) Close(started_, lock);
+}
+
+bool RasterWorkers::Help() {
+  if (!run_waiting_.load(std::memory_order_relaxed)) return false;
+  std::unique_lock<std::mutex> lock(mutex_);
+  bool any = run_.waiting();
+  TakeJobs(run_, lock);
+  return any;
 }
 
 void RasterWorkers::Serve() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return stopping_ || (job_ && next_ < count_); });
+    wake_.wait(lock, [this] { return stopping_ || run_.waiting() || started_.waiting(); });
     if (stopping_) return;
-    TakeJobs(lock);
+    TakeJobs(run_, lock);
+    TakeJobs(started_, lock);
   }
 }
 
-void RasterWorkers::TakeJobs(std::unique_lock<std::mutex>& lock) {
-  while (job_ && next_ < count_) {
-    int i = next_++;
-    const std::function<void(int)>& job = *job_;
+void RasterWorkers::TakeJobs(Batch& batch, std::unique_lock<std::mutex>& lock) {
+  while (batch.waiting()) {
+    int i = batch.next++;
+    const std::function<void(int)>& job = *batch.job;
     lock.unlock();
     job(i);
     lock.lock();
-    if (++finished_ == count_) done_.notify_all();
+    if (++batch.finished == batch.count) done_.notify_all();
   }
 }
 

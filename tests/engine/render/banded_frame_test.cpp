@@ -25,11 +25,16 @@ std::shared_ptr<engine::Texture> Pattern(int w, int h) {
   return engine::Texture::Create(std::move(pixels));
 }
 
-// Every kind of call, with a clip across band edges and partly through the frame.
+// Every kind of call, with a clip across band edges and partly through the frame. The threads
+// start on the first calls while the rest, the big stretch's kept copy among them, is made.
 void DrawFrame(engine::OffscreenBackend& b, const engine::Texture& big,
                const engine::Texture& small) {
   b.BeginFrame();
   b.Clear(Color(0.1f, 0.2f, 0.3f));
+  for (int i = 0; i < 300; ++i) {
+    b.FillRect({i * 7 % 190 + 0.3f, i * 13 % 150 + 0.6f, 9, 11},
+               Color(i % 3 / 2.0f, 0.5f, 1, 0.3f));
+  }
   b.DrawQuad(&big, engine::Painter::RectQuad({-30.3f, 10.6f}, {420, 300}, {0, 0}, 0), {0, 0, 1, 1},
              Color(1, 0.8f, 0.9f));
   b.FillRect({15.5f, 20.2f, 90, 70}, Color(1, 1, 0, 0.4f));
