@@ -2,6 +2,9 @@
 // Memory for components: a block that a component leaves is kept by its size and handed to the
 // next component of that size, so making and destroying objects in steady play stops asking the
 // heap. Each block remembers the recycler it came from (or none), so one delete serves both.
+// A size class that runs dry gets a slab of new blocks at once, as many as it has made so far
+// (4 KiB to 64 KiB of them), so it reaches its peak after a few trips to the heap, early in
+// play, rather than one block at a time.
 #include <array>
 #include <cstddef>
 
@@ -19,17 +22,24 @@ class BlockRecycler {
   static void* Take(BlockRecycler* home, std::size_t size);
   static void Give(void* block) noexcept;
 
-  // Blocks kept for reuse (measurement and tests).
+  // Blocks waiting to be taken, given back or not yet used (measurement and tests).
   std::size_t keptBlocks() const { return kept_; }
 
  private:
   static constexpr std::size_t kGrain = 16;
   static constexpr std::size_t kClasses = 256;  // blocks up to 4 KiB are kept
+  static constexpr std::size_t kFirstSlabBytes = 4 * 1024;
+  static constexpr std::size_t kSlabBytes = 64 * 1024;
   struct Header;
   struct Idle {
     Idle* next;
   };
+  struct Slab;
+  void Grow(std::size_t sizeClass);
+
   std::array<Idle*, kClasses> idle_{};
+  std::array<std::size_t, kClasses> made_{};
+  Slab* slabs_ = nullptr;
   std::size_t kept_ = 0;
 };
 

@@ -26,12 +26,7 @@ void GameObject::Revive() {
   active_self_ = active_in_hierarchy_ = true;
   destroyed_ = persistent_ = created_ = false;
   template_ = nullptr;
-  // A handle to the object that was here must keep answering "gone".
-  if (alive_.use_count() == 1) {
-    *alive_ = true;
-  } else {
-    alive_ = std::make_shared<bool>(true);
-  }
+  *alive_ = true;
 }
 
 void GameObject::setLayer(int layer) {

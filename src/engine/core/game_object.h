@@ -119,7 +119,8 @@ class GameObject {
   void RefreshActivity();
   // A destroyed object's shell, emptied for reuse: no components, no parent, no children.
   void Park();
-  // A parked shell made new: every field as a fresh object's, the buffers kept.
+  // A parked shell made new: every field as a fresh object's, the buffers kept; the scene has
+  // given it a life token no handle holds.
   void Revive();
   // Something still holds the life token of the object this shell was.
   bool watched() const { return alive_.use_count() > 1; }

@@ -68,7 +68,7 @@ GameObject& Scene::TakeShell() {
   if (shells_.empty()) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::string()));
   } else {
-    // A shell whose last object is still watched needs a new life token: prefer an unwatched
+    // A shell whose last object is still watched needs another life token: prefer an unwatched
     // one among the last few.
     std::size_t last = shells_.size() - 1;
     for (std::size_t i = last; i > 0 && last - i < 32 && shells_[last]->watched(); --i) {
@@ -76,9 +76,23 @@ GameObject& Scene::TakeShell() {
     }
     objects_.push_back(std::move(shells_.back()));
     shells_.pop_back();
+    if (objects_.back()->watched()) RenewLifeToken(*objects_.back());
     objects_.back()->Revive();
   }
   return *objects_.back();
+}
+
+// The handles of the object the shell was keep its token, which answers "gone"; the shell wears
+// a spare that no handle holds. Spares are made in growing batches, so they peak early in play.
+void Scene::RenewLifeToken(GameObject& shell) {
+  auto unheld = [](const std::shared_ptr<bool>& token) { return token.use_count() == 1; };
+  auto spare = std::find_if(spare_tokens_.begin(), spare_tokens_.end(), unheld);
+  if (spare == spare_tokens_.end()) {
+    std::size_t batch = std::max<std::size_t>(spare_tokens_.size(), 1);
+    for (std::size_t i = 0; i < batch; ++i) spare_tokens_.push_back(std::make_shared<bool>());
+    spare = spare_tokens_.end() - 1;
+  }
+  std::swap(*spare, shell.alive_);
 }
 
 GameObject& Scene::CreateObject(std::string_view name, GameObject* parent) {

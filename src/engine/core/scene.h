@@ -126,6 +126,7 @@ class Scene {
   void PerformReload();
   void BuildScene();
   GameObject& TakeShell();
+  void RenewLifeToken(GameObject& shell);
   void ParkDestroyed();
 
   // First, so it outlives everything that keeps blocks: routine frames, components, shells.
@@ -139,6 +140,8 @@ class Scene {
   std::function<void(Scene&)> builder_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> shells_;
+  // Life tokens no object wears: held by handles to gone objects, or free for a watched shell.
+  std::vector<std::shared_ptr<bool>> spare_tokens_;
   std::vector<Component*> components_;
   // Per step, the components that may have it, in attach order: a component whose base step
   // ran (it has none of its own) leaves the list, so a pass visits only those that step.

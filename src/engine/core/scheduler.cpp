@@ -7,6 +7,13 @@
 
 namespace engine {
 
+// Room for a busy scene's calls and routines, so a crowd of them seen late in play fits.
+Scheduler::Scheduler() {
+  calls_.reserve(kRoomAhead);
+  routines_.reserve(kRoomAhead);
+  due_.reserve(kRoomAhead);
+}
+
 void Scheduler::Schedule(Component& owner, std::string name, double due,
                          std::function<void()> call) {
   calls_.push_back({&owner, std::move(name), due, next_order_++, std::move(call)});

@@ -15,6 +15,8 @@ class GameObject;
 
 class Scheduler {
  public:
+  Scheduler();
+
   void Schedule(Component& owner, std::string name, double due, std::function<void()> call);
   void Cancel(const Component& owner, std::string_view name);
   bool IsPending(const Component& owner, std::string_view name) const;
@@ -28,6 +30,7 @@ class Scheduler {
   std::size_t runningRoutines() const { return routines_.size(); }
 
  private:
+  static constexpr std::size_t kRoomAhead = 64;
   struct Call {
     Component* owner;
     std::string name;

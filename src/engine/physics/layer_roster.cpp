@@ -17,6 +17,11 @@ bool BoundsTouch(const b2Fixture& fixture, const b2AABB& box) {
 }
 }  // namespace
 
+// Room on every layer, so the first collider of a layer that shows up late in play finds its list.
+LayerRoster::LayerRoster() {
+  for (auto& list : lists_) list.reserve(kRoomAhead);
+}
+
 void LayerRoster::Place(Collider2D& collider, int layer) {
   if (layer == collider.rostered_layer_) return;
   if (collider.rostered_layer_ >= 0) std::erase(lists_[collider.rostered_layer_], &collider);

@@ -15,6 +15,8 @@ class Collider2D;
 
 class LayerRoster {
  public:
+  LayerRoster();
+
   // Moves the collider to the list of `layer`; -1 lists it nowhere.
   void Place(Collider2D& collider, int layer);
 
@@ -25,6 +27,7 @@ class LayerRoster {
 
  private:
   static constexpr std::size_t kMaxScanned = 64;
+  static constexpr std::size_t kRoomAhead = 16;
   std::array<std::vector<Collider2D*>, LayerTable::kCount> lists_;
 };
 

@@ -14,11 +14,18 @@ namespace engine {
 
 void LineRenderer::OnCreate() {
   RenderComponent::OnCreate();
+  KeepPositionsInSceneBlocks();
+}
+
+// Templates set the points before creation: they move to the scene's blocks at the first set.
+void LineRenderer::KeepPositionsInSceneBlocks() {
+  if (positions_.get_allocator().home()) return;
   positions_ =
       Positions(positions_.begin(), positions_.end(), RecyclingAllocator<Vec3>(scene().blocks()));
 }
 
 void LineRenderer::setPositionCount(int count) {
+  KeepPositionsInSceneBlocks();
   positions_.resize(static_cast<std::size_t>(std::max(count, 0)));
 }
 
@@ -31,6 +38,7 @@ Vec3 LineRenderer::GetPosition(int index) const {
 }
 
 void LineRenderer::SetPositions(std::span<const Vec3> positions) {
+  KeepPositionsInSceneBlocks();
   positions_.assign(positions.begin(), positions.end());
 }
 

@@ -32,7 +32,9 @@ class LineRenderer : public RenderComponent {
   void Draw(Painter& painter, const Camera& camera) override;
 
  private:
-  // In the scene's blocks once created: a fresh hazard's outline reuses a gone one's buffer.
+  void KeepPositionsInSceneBlocks();
+  // In the scene's blocks from the first set: a fresh hazard's outline reuses a gone one's
+  // buffer.
   Positions positions_;
 };
 

@@ -17,7 +17,9 @@ void ObjectPool::OnStart() {
   pooledObjects.clear();
   for (std::size_t i = 0; i < objectPrefabs.size(); ++i) {
     const engine::Template& prefab = *objectPrefabs[i];
-    pooledObjects[prefab.name].clear();
+    Idle& idle = pooledObjects.try_emplace(prefab.name, Idle::allocator_type(scene().blocks()))
+                     .first->second;
+    idle.clear();
     int amount = i < amountToBuffer.size() ? amountToBuffer[i] : defaultBufferAmount;
     for (int n = 0; n < amount; ++n) {
       engine::GameObject& copy = scene().Instantiate(prefab);
@@ -31,7 +33,7 @@ void ObjectPool::OnStart() {
 engine::GameObject* ObjectPool::GetObjectForType(std::string_view objectType) {
   auto it = pooledObjects.find(objectType);
   if (it == pooledObjects.end() || it->second.empty()) return nullptr;
-  std::deque<engine::GameObject*>& idle = it->second;
+  Idle& idle = it->second;
   engine::GameObject* first = idle.front();
   if (idle.size() >= 2) {
     idle.pop_front();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/recycling_allocator.h"
 #include "engine/core/ref.h"
 #include "engine/core/static_value.h"
 #include "engine/core/template.h"
@@ -20,7 +21,9 @@ class ObjectPool : public engine::Component {
   static ObjectPool* instance();
 
   std::vector<const engine::Template*> objectPrefabs;
-  std::map<std::string, std::deque<engine::GameObject*>, std::less<>> pooledObjects;
+  // The queues' pieces live in the scene's blocks: a queue moving along reuses the pieces it left.
+  using Idle = std::deque<engine::GameObject*, engine::RecyclingAllocator<engine::GameObject*>>;
+  std::map<std::string, Idle, std::less<>> pooledObjects;
   std::vector<int> amountToBuffer;
   int defaultBufferAmount = 3;
 

@@ -101,6 +101,27 @@ TEST_F(RecyclingTest, ACopyMadeInADestroyedCopysPlaceIsLikeAFreshOne) {
   EXPECT_EQ(scene.objectCount(), 2u);
 }
 
+TEST_F(RecyclingTest, AShellStillWatchedWearsATokenThatAHandleLetGo) {
+  auto destroyWatched = [this](GameObject& object) {
+    engine::Ref<GameObject> watch(&object);
+    scene.Destroy(object);
+    Frames(1);
+    return watch;
+  };
+  GameObject& object = scene.CreateObject("first");
+  const bool* firstToken = object.lifeToken().get();
+  auto first = destroyWatched(object);
+  GameObject& second = scene.CreateObject("second");
+  EXPECT_FALSE(first);  // the shell took another token
+  first.reset();
+  auto watch = destroyWatched(second);
+  GameObject& third = scene.CreateObject("third");
+  EXPECT_EQ(&third, &object);
+  EXPECT_FALSE(watch);
+  EXPECT_TRUE(engine::Ref<GameObject>(&third));
+  EXPECT_EQ(third.lifeToken().get(), firstToken);  // let go by its handle, so worn again
+}
+
 TEST_F(RecyclingTest, AChildDestroyedAloneLeavesItsParentAndComesBackWithout) {
   GameObject& parent = scene.CreateObject("parent");
   GameObject& child = scene.CreateObject("child", &parent);
@@ -116,15 +137,15 @@ TEST_F(RecyclingTest, AChildDestroyedAloneLeavesItsParentAndComesBackWithout) {
 
 TEST_F(RecyclingTest, AComponentsRoutineFrameIsKeptForItsNextRoutine) {
   auto& blinker = scene.CreateObject("blinker").AddComponent<Blinker>();
-  std::size_t kept = scene.blocks().keptBlocks();
   blinker.StartRoutine(blinker.Blink());
   Frames(2);
   EXPECT_EQ(blinker.blinks, 2);
-  EXPECT_EQ(scene.blocks().keptBlocks(), kept + 1);  // the finished routine's frame
+  std::size_t kept = scene.blocks().keptBlocks();  // the finished routine's frame among them
   blinker.StartRoutine(blinker.Blink());
-  EXPECT_EQ(scene.blocks().keptBlocks(), kept);  // taken again
+  EXPECT_EQ(scene.blocks().keptBlocks(), kept - 1);  // taken again
   Frames(2);
   EXPECT_EQ(blinker.blinks, 4);
+  EXPECT_EQ(scene.blocks().keptBlocks(), kept);
 }
 
 TEST_F(RecyclingTest, ALongChildListOfADestroyedObjectServesTheNextLongList) {
@@ -145,18 +166,30 @@ TEST_F(RecyclingTest, ALongChildListOfADestroyedObjectServesTheNextLongList) {
 TEST(BlockRecyclerTest, KeepsBlocksBySizeAndLeavesLargeOnesToTheHeap) {
   engine::BlockRecycler blocks;
   void* small = engine::BlockRecycler::Take(&blocks, 40);
+  std::size_t spares = blocks.keptBlocks();  // the rest of its class's first slab
   engine::BlockRecycler::Give(small);
-  EXPECT_EQ(blocks.keptBlocks(), 1u);
+  EXPECT_EQ(blocks.keptBlocks(), spares + 1);
   void* other = engine::BlockRecycler::Take(&blocks, 100);
   EXPECT_NE(other, small);                                     // another size class
-  EXPECT_EQ(engine::BlockRecycler::Take(&blocks, 33), small);  // same class: reused
-  EXPECT_EQ(blocks.keptBlocks(), 0u);
+  EXPECT_EQ(engine::BlockRecycler::Take(&blocks, 33), small);  // same class: reused first
   engine::BlockRecycler::Give(small);
   engine::BlockRecycler::Give(other);
-  EXPECT_EQ(blocks.keptBlocks(), 2u);
+  std::size_t kept = blocks.keptBlocks();
   engine::BlockRecycler::Give(engine::BlockRecycler::Take(&blocks, 1 << 16));
   engine::BlockRecycler::Give(engine::BlockRecycler::Take(nullptr, 40));
-  EXPECT_EQ(blocks.keptBlocks(), 2u);
+  EXPECT_EQ(blocks.keptBlocks(), kept);
+}
+
+TEST(BlockRecyclerTest, AClassThatRunsDryGrowsByAsManyBlocksAsItHasMade) {
+  engine::BlockRecycler blocks;
+  std::vector<void*> taken{engine::BlockRecycler::Take(&blocks, 48)};
+  while (blocks.keptBlocks() > 0) taken.push_back(engine::BlockRecycler::Take(&blocks, 48));
+  std::size_t made = taken.size();
+  EXPECT_GT(made, 1u);
+  taken.push_back(engine::BlockRecycler::Take(&blocks, 48));
+  EXPECT_EQ(blocks.keptBlocks(), made - 1);
+  for (void* block : taken) engine::BlockRecycler::Give(block);
+  EXPECT_EQ(blocks.keptBlocks(), 2 * made);
 }
 
 TEST(BlockRecyclerTest, AFreshContainerReusesADroppedOnesBuffer) {
