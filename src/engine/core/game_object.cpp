@@ -5,7 +5,10 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(scene), blocks_(scene.blocks()), name_(std::move(name)), transform_(*this, blocks_) {
+    : scene_(scene),
+      blocks_(scene.blocks()),
+      name_(std::move(name)),
+      transform_(*this, blocks_, scene.transformChanges()) {
   // Room for most objects, so a reused shell seldom grows whatever it is made into.
   name_.reserve(31);
   components_.reserve(8);

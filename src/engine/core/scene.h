@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/block_recycler.h"
+#include "engine/core/change_clock.h"
 #include "engine/core/frame_hook.h"
 #include "engine/core/frame_profile.h"
 #include "engine/core/game_clock.h"
@@ -40,6 +41,8 @@ class Scene {
   LayerTable& layers() { return layers_; }
   // Where components' memory is kept between one object and the next.
   BlockRecycler& blocks() { return blocks_; }
+  // Stamps every transform change, so readers can skip what has not moved since they looked.
+  ChangeClock& transformChanges() { return transform_changes_; }
 
   // The recipe that builds the scene's objects; Load runs it the first time, reloads again.
   void SetBuilder(std::function<void(Scene&)> builder) { builder_ = std::move(builder); }
@@ -131,6 +134,7 @@ class Scene {
 
   // First, so it outlives everything that keeps blocks: routine frames, components, shells.
   BlockRecycler blocks_;
+  ChangeClock transform_changes_;
   GameClock clock_;
   Input input_;
   Random random_;

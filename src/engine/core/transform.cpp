@@ -56,6 +56,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
   Vec2 p = ParentMatrix().Inverse().Apply(world.xy());
   local_position_ = {p.x, p.y, world.z - ParentZ()};
+  Touch();
 }
 
 float Transform::rotation() const {
@@ -64,6 +65,7 @@ float Transform::rotation() const {
 
 void Transform::setRotation(float worldDegrees) {
   local_rotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+  Touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -109,6 +111,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto div = [](float v, float by) { return by != 0 ? v / by : v; };
     local_scale_ = {div(world_scale.x, ps.x), div(world_scale.y, ps.y), div(world_scale.z, ps.z)};
   }
+  Touch();
   owner_.OnHierarchyChanged();
 }
 
@@ -146,6 +149,7 @@ void Transform::Reset() {
   local_rotation_ = 0;
   local_scale_ = {1, 1, 1};
   parent_ = nullptr;
+  Touch();
   children_.clear();
   if (children_.capacity() > kShellChildren) {
     children_ = Children(children_.get_allocator());

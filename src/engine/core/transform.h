@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/change_clock.h"
 #include "engine/core/recycling_allocator.h"
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
@@ -17,19 +18,29 @@ class Transform {
   // The child list lives in `blocks`, so a long list an object drops serves the next one.
   using Children = std::vector<Transform*, RecyclingAllocator<Transform*>>;
 
-  Transform(GameObject& owner, BlockRecycler& blocks)
-      : owner_(owner), children_(RecyclingAllocator<Transform*>(blocks)) {}
+  // Every change to the transform takes a stamp from `changes`.
+  Transform(GameObject& owner, BlockRecycler& blocks, ChangeClock& changes)
+      : owner_(owner), changes_(changes), children_(RecyclingAllocator<Transform*>(blocks)) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return owner_; }
 
   Vec3 localPosition() const { return local_position_; }
-  void setLocalPosition(Vec3 p) { local_position_ = p; }
+  void setLocalPosition(Vec3 p) {
+    local_position_ = p;
+    Touch();
+  }
   float localRotation() const { return local_rotation_; }
-  void setLocalRotation(float degrees) { local_rotation_ = degrees; }
+  void setLocalRotation(float degrees) {
+    local_rotation_ = degrees;
+    Touch();
+  }
   Vec3 localScale() const { return local_scale_; }
-  void setLocalScale(Vec3 s) { local_scale_ = s; }
+  void setLocalScale(Vec3 s) {
+    local_scale_ = s;
+    Touch();
+  }
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -41,6 +52,15 @@ class Transform {
   Vec2 TransformPoint(Vec2 local) const;
   Vec2 InverseTransformPoint(Vec2 world) const;
   Vec2 TransformDirection(Vec2 local) const;
+
+  // This transform or one above it changed after its clock read `stamp`: its world pose or
+  // scale may differ from what was read then.
+  bool ChangedSince(std::uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+      if (t->changed_ > stamp) return true;
+    }
+    return false;
+  }
 
   Transform* parent() const { return parent_; }
   // With worldPositionStays the object keeps its world position, rotation and scale.
@@ -71,8 +91,11 @@ class Transform {
   Affine ParentMatrix() const;
   float ParentZ() const;
   void Detach();
+  void Touch() { changed_ = changes_.Tick(); }
 
   GameObject& owner_;
+  ChangeClock& changes_;
+  std::uint64_t changed_ = 0;
   Vec3 local_position_;
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/layer_roster.h"
 #include "engine/physics/physics_world.h"
@@ -131,6 +132,7 @@ void Collider2D::Attach() {
     body = own_body_ = world->b2().CreateBody(&def);
   }
   rigidbody_ = rigidbody;
+  synced_at_ = scene().transformChanges().now();
   placement_ = ComputePlacement();
   fixture_ = CreateFixture(*body, placement_);
   world->Register(*this);
@@ -179,8 +181,9 @@ Collider2D::Placement Collider2D::ComputePlacement() const {
   return placement;
 }
 
-void Collider2D::Sync() {
-  if (!fixture_) return;
+void Collider2D::Sync(std::uint64_t now) {
+  if (!fixture_ || !transform().ChangedSince(synced_at_)) return;
+  synced_at_ = now;
   Placement placement = ComputePlacement();
   bool reshaped = !(placement == placement_);
   if (reshaped) ApplyPlacement(placement);

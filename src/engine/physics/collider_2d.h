@@ -77,7 +77,8 @@ class Collider2D : public Component {
   // The Box2D body the shape moves with (an effector's area lies on a body of its own).
   b2Body* carrier() const;
   // Called by the world before a step: follow scale, offset and (for a static one) the transform.
-  void Sync();
+  // `now` is the transform clock's reading; nothing is read when no transform it follows changed.
+  void Sync(std::uint64_t now);
   void ApplyPlacement(const Placement& placement);
   // The fixture is gone (with its body, or about to be): forget it.
   void ForgetFixture();
@@ -97,6 +98,7 @@ class Collider2D : public Component {
   Placement placement_;
   Vec2 synced_position_;
   float synced_rotation_ = 0;
+  std::uint64_t synced_at_ = 0;
 };
 
 }  // namespace engine

@@ -107,6 +107,8 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
     body.RefreshEnabled();
     return;
   }
+  if (!body.transform().ChangedSince(body.synced_at_)) return;
+  body.synced_at_ = scene_.transformChanges().now();
   Vec2 position = body.transform().position().xy();
   float rotation = body.transform().rotation();
   if (position == body.synced_position_ && rotation == body.synced_rotation_) return;
@@ -121,11 +123,12 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
 void PhysicsWorld::SyncColliders() {
   // A copy kept between syncs, so a sync allocates nothing once it has grown.
   syncing_.assign(colliders_.begin(), colliders_.end());
+  std::uint64_t now = scene_.transformChanges().now();
   for (Collider2D* collider : syncing_) {
     if (collider->gameObject().isDestroyed()) {
       collider->Detach();
     } else {
-      collider->Sync();
+      collider->Sync(now);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/wake_touching.h"
@@ -184,6 +185,7 @@ void Rigidbody2D::Unbind() {
 }
 
 void Rigidbody2D::NoteSyncedPose() {
+  synced_at_ = scene().transformChanges().now();
   synced_position_ = transform().position().xy();
   synced_rotation_ = transform().rotation();
 }

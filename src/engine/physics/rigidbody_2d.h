@@ -79,6 +79,8 @@ class Rigidbody2D : public Component {
   b2Body* body_ = nullptr;
   Vec2 synced_position_;
   float synced_rotation_ = 0;
+  // The transform clock's reading when the pose above was taken.
+  std::uint64_t synced_at_ = 0;
 };
 
 }  // namespace engine

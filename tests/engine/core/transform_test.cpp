@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "support/scene_fixture.h"
 
 namespace {
@@ -51,3 +53,25 @@ TEST_F(TransformTest, ChildOrderAndIndices) {
 }
 
 }  // namespace
+
+TEST_F(TransformTest, ChangedSinceSeesChangesAnywhereUpTheChain) {
+  auto& root = scene.CreateObject("root");
+  auto& mid = scene.CreateObject("mid", &root);
+  auto& leaf = scene.CreateObject("leaf", &mid);
+  auto& other = scene.CreateObject("other");
+  const engine::Transform& t = leaf.transform();
+  auto stamp = [&] { return scene.transformChanges().now(); };
+  std::uint64_t seen = stamp();
+  EXPECT_FALSE(t.ChangedSince(seen));
+  other.transform().setLocalPosition({5, 0, 0});  // not on the chain
+  EXPECT_FALSE(t.ChangedSince(seen));
+  root.transform().setLocalScale({2, 2, 2});
+  EXPECT_TRUE(t.ChangedSince(seen));
+  seen = stamp();
+  mid.transform().setRotation(30);
+  EXPECT_TRUE(t.ChangedSince(seen));
+  EXPECT_FALSE(root.transform().ChangedSince(seen));
+  seen = stamp();
+  leaf.transform().SetParent(&other.transform(), false);
+  EXPECT_TRUE(t.ChangedSince(seen));
+}

@@ -61,6 +61,24 @@ TEST_F(Lying, MovedStaticPieceTakesItsBodyAlong) {
   EXPECT_NE(world.OverlapPoint({1000, -32}), nullptr);
 }
 
+// Moves and scales two levels up reach a piece that itself never changes, step after step.
+TEST_F(Lifecycle, StaticPieceFollowsItsGrandparent) {
+  GameObject& top = scene.CreateObject("top");
+  GameObject& mid = scene.CreateObject("mid", &top);
+  GameObject& piece = Wall("piece", {0, 0}, {20, 20});
+  piece.transform().SetParent(&mid.transform(), false);
+  Steps(1);
+  EXPECT_NE(world.OverlapPoint({0, 0}), nullptr);
+  top.transform().setPosition({300, 0, 0});
+  Steps(1);
+  EXPECT_EQ(world.OverlapPoint({0, 0}), nullptr);
+  EXPECT_NE(world.OverlapPoint({300, 0}), nullptr);
+  Steps(1);
+  top.transform().setLocalScale({3, 3, 3});
+  Steps(1);
+  EXPECT_NE(world.OverlapPoint({325, 0}), nullptr);
+}
+
 TEST_F(Lying, PlacedBallTeleportsAndKeepsFalling) {
   ball->transform().setPosition({200, 300, 0});
   Steps(1);
