@@ -4,7 +4,24 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
+
+namespace {
+// Looks at a changing value this many times before sleeping on it: cheap next to a wake-up.
+constexpr int kSpins = 4000;
+
+void Relax() {
+#if defined(__SSE2__)
+  _mm_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+}  // namespace
 
 // The cores this process may run on, which a pinned run narrows below the machine's count.
 int RasterWorkers::Usable(int most) {
@@ -20,23 +37,60 @@ RasterWorkers::RasterWorkers(int threads) {
 }
 
 RasterWorkers::~RasterWorkers() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
+  stopping_.store(true);
+  opened_.fetch_add(1);
+  opened_.notify_all();
   for (std::thread& t : threads_) t.join();
 }
 
 void RasterWorkers::Open(Batch& batch, int count, const std::function<void(int)>& job) {
-  batch = Batch{&job, count, 0, 0};
-  wake_.notify_all();
+  ++batch.round;
+  auto round = static_cast<std::uint64_t>(batch.round) << 32;
+  // Spent before the count changes, so no thread takes a job by the new count from the old round.
+  batch.ticket.store(round | 0xFFFFFFFFu, std::memory_order_release);
+  batch.job.store(&job, std::memory_order_relaxed);
+  batch.count.store(count, std::memory_order_relaxed);
+  batch.finished.store(0, std::memory_order_relaxed);
+  batch.open = true;
+  batch.ticket.store(round, std::memory_order_release);
+  opened_.fetch_add(1, std::memory_order_release);
+  opened_.notify_all();
 }
 
-void RasterWorkers::Close(Batch& batch, std::unique_lock<std::mutex>& lock) {
-  TakeJobs(batch, lock);
-  done_.wait(lock, [&batch] { return batch.finished == batch.count; });
-  batch.job = nullptr;
+bool RasterWorkers::TakeJobs(Batch& batch) {
+  bool any = false;
+  std::uint64_t ticket = batch.ticket.load(std::memory_order_acquire);
+  while (true) {
+    auto round = static_cast<std::uint32_t>(ticket >> 32);
+    auto next = static_cast<std::uint32_t>(ticket);
+    // Round and count were written before the ticket that names the round.
+    auto count = static_cast<std::uint32_t>(batch.count.load(std::memory_order_relaxed));
+    if (round == 0 || next >= count) return any;
+    if (!batch.ticket.compare_exchange_weak(ticket, ticket + 1, std::memory_order_acq_rel)) {
+      continue;
+    }
+    (*batch.job.load(std::memory_order_relaxed))(static_cast<int>(next));
+    any = true;
+    if (batch.finished.fetch_add(1, std::memory_order_acq_rel) + 1 == static_cast<int>(count)) {
+      batch.finished.notify_all();
+    }
+    ticket = batch.ticket.load(std::memory_order_acquire);
+  }
+}
+
+void RasterWorkers::Close(Batch& batch) {
+  TakeJobs(batch);
+  int spins = 0;
+  int count = batch.count.load(std::memory_order_relaxed);
+  for (int done; (done = batch.finished.load(std::memory_order_acquire)) != count;) {
+    if (++spins < kSpins) {
+      Relax();
+    } else {
+      batch.finished.wait(done, std::memory_order_acquire);
+    }
+  }
+  // Past its last job: a late thread finds the ticket spent.
+  batch.open = false;
 }
 
 void RasterWorkers::Run(int count, const std::function<void(int)>& job) {
@@ -44,49 +98,30 @@ void RasterWorkers::Run(int count, const std::function<void(int)>& job) {
     for (int i = 0; i < count; ++i) job(i);
     return;
   }
-  std::unique_lock<std::mutex> lock(mutex_);
   Open(run_, count, job);
-  run_waiting_ = started_.job != nullptr;
-  Close(run_, lock);
-  run_waiting_ = false;
+  Close(run_);
 }
 
 void RasterWorkers::Start(int count, const std::function<void(int)>& job) {
-  std::lock_guard<std::mutex> lock(mutex_);
   Open(started_, count, job);
 }
 
 void RasterWorkers::Wait() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  if (started_.job) Close(started_, lock);
+  if (started_.open) Close(started_);
 }
 
 bool RasterWorkers::Help() {
-  if (!run_waiting_.load(std::memory_order_relaxed)) return false;
-  std::unique_lock<std::mutex> lock(mutex_);
-  bool any = run_.waiting();
-  TakeJobs(run_, lock);
-  return any;
+  return TakeJobs(run_);
 }
 
 void RasterWorkers::Serve() {
-  std::unique_lock<std::mutex> lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return stopping_ || run_.waiting() || started_.waiting(); });
-    if (stopping_) return;
-    TakeJobs(run_, lock);
-    TakeJobs(started_, lock);
-  }
-}
-
-void RasterWorkers::TakeJobs(Batch& batch, std::unique_lock<std::mutex>& lock) {
-  while (batch.waiting()) {
-    int i = batch.next++;
-    const std::function<void(int)>& job = *batch.job;
-    lock.unlock();
-    job(i);
-    lock.lock();
-    if (++batch.finished == batch.count) done_.notify_all();
+    std::uint32_t seen = opened_.load(std::memory_order_acquire);
+    if (stopping_.load()) return;
+    if (TakeJobs(run_) | TakeJobs(started_)) continue;
+    int spins = 0;
+    while (opened_.load(std::memory_order_acquire) == seen && ++spins < kSpins) Relax();
+    opened_.wait(seen, std::memory_order_acquire);
   }
 }
 

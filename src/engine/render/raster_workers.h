@@ -3,10 +3,11 @@
 // backend draws each band of a frame on one of them. With no threads the caller does it all.
 // Jobs may also be started and left running while the caller goes on (a frame drawn while it is
 // recorded); jobs the caller runs meanwhile are taken up by the started jobs' threads in Help.
+// Jobs are handed out and waited for through atomics, so sleeping threads all wake at once
+// instead of one after another on a lock.
 #include <atomic>
-#include <condition_variable>
+#include <cstdint>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -34,29 +35,29 @@ class RasterWorkers {
   bool Help();
 
  private:
-  // Numbered jobs handed out one at a time.
+  // Numbered jobs handed out one at a time. A ticket holds the batch's round in its high half
+  // and the next job in its low half, so a thread late from an earlier round takes nothing.
   struct Batch {
-    const std::function<void(int)>* job = nullptr;
-    int count = 0;
-    int next = 0;
-    int finished = 0;
-    bool waiting() const { return job && next < count; }
+    std::atomic<const std::function<void(int)>*> job = nullptr;
+    std::atomic<int> count = 0;
+    std::uint32_t round = 0;
+    std::atomic<std::uint64_t> ticket = 0;
+    std::atomic<int> finished = 0;
+    bool open = false;
   };
   void Serve();
-  // Runs jobs of `batch` until none is left to take; `lock` is held between jobs.
-  void TakeJobs(Batch& batch, std::unique_lock<std::mutex>& lock);
+  // Runs jobs of `batch` until none is left to take; false when there was none.
+  static bool TakeJobs(Batch& batch);
   void Open(Batch& batch, int count, const std::function<void(int)>& job);
-  void Close(Batch& batch, std::unique_lock<std::mutex>& lock);
+  // The caller takes what is left of `batch` and waits until every job of it ran.
+  static void Close(Batch& batch);
 
   std::vector<std::thread> threads_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable done_;
   Batch run_;
   Batch started_;
-  // Whether run_ has jobs to take, read by Help without the lock.
-  std::atomic<bool> run_waiting_ = false;
-  bool stopping_ = false;
+  // Counts the batches opened; helpers with nothing to do sleep on it.
+  std::atomic<std::uint32_t> opened_ = 0;
+  std::atomic<bool> stopping_ = false;
 };
 
 }  // namespace engine
