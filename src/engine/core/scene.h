@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -98,12 +98,12 @@ class Scene {
   void RemoveHook(FrameHook& hook) { std::erase(hooks_, &hook); }
   template <class T>
   void AddService(T& service) {
-    services_.emplace_back(std::type_index(typeid(T)), &service);
+    services_.emplace_back(ServiceKey<std::remove_cv_t<T>>(), &service);
   }
   template <class T>
   T* TryService() const {
-    for (auto& [type, ptr] : services_) {
-      if (type == std::type_index(typeid(T))) return static_cast<T*>(ptr);
+    for (auto& [key, ptr] : services_) {
+      if (key == ServiceKey<std::remove_cv_t<T>>()) return static_cast<T*>(ptr);
     }
     return nullptr;
   }
@@ -118,6 +118,12 @@ class Scene {
 
  private:
   class BuildScope;
+  // One address per service type: lookups compare it instead of type names.
+  template <class T>
+  static const void* ServiceKey() {
+    static constexpr char key = 0;
+    return &key;
+  }
   void RunCreation(GameObject& object);
   void RunPendingStarts();
   void RunPhysicsSteps();
@@ -163,7 +169,7 @@ class Scene {
   int load_count_ = 0;
   std::vector<FrameHook*> hooks_;
   FrameProfile profile_;
-  std::vector<std::pair<std::type_index, void*>> services_;
+  std::vector<std::pair<const void*, void*>> services_;
 };
 
 }  // namespace engine
