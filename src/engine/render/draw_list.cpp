@@ -8,35 +8,6 @@
 
 namespace engine {
 
-namespace {
-constexpr float kEverywhere = 1e30f;
-}  // namespace
-
-DrawList::Rows DrawList::RowsOf(const Command& command) {
-  auto between = [](float a, float b) { return Rows{std::min(a, b), std::max(a, b)}; };
-  auto rows = [&](const auto& c) -> Rows {
-    using T = std::decay_t<decltype(c)>;
-    if constexpr (std::is_same_v<T, Fill>) {
-      return between(c.y, c.y + c.h);
-    } else if constexpr (std::is_same_v<T, Copy>) {
-      return between(c.dst.y, c.dst.y + c.dst.h);
-    } else if constexpr (std::is_same_v<T, TexturedQuad> || std::is_same_v<T, FlatQuad> ||
-                         std::is_same_v<T, RibbonPiece>) {
-      auto [low, high] =
-          std::minmax({c.corners[0].y, c.corners[1].y, c.corners[2].y, c.corners[3].y});
-      return {low, high};
-    } else if constexpr (std::is_same_v<T, Triangle>) {
-      auto [low, high] = std::minmax({c.a.position.y, c.b.position.y, c.c.position.y});
-      return {low, high};
-    } else {
-      return {-kEverywhere, kEverywhere};
-    }
-  };
-  Rows r = std::visit(rows, command);
-  // A pixel row y holds the centres y + 0.5; one row of margin each side keeps rounding out.
-  return {r.top - 1, r.bottom + 1};
-}
-
 DrawList::Band::Band(const RasterTarget& start, int top, int bottom)
     : target_(start), top_(top), bottom_(bottom) {
   target_.clipY0 = std::max(start.clipY0, top);
@@ -47,15 +18,9 @@ DrawList::DrawList() : first_(std::make_unique<Block>()), last_(first_.get()) {}
 
 DrawList::~DrawList() = default;
 
-void DrawList::Add(Command command) {
-  std::size_t at = size_ % kBlock;
-  if (at == 0 && size_ > 0) {
-    if (!last_->next) last_->next = std::make_unique<Block>();
-    last_ = last_->next.get();
-  }
-  last_->rows[at] = RowsOf(command);
-  last_->commands[at] = std::move(command);
-  ++size_;
+void DrawList::NextBlock() {
+  if (!last_->next) last_->next = std::make_unique<Block>();
+  last_ = last_->next.get();
 }
 
 // What the commands hold (kept copies, textures' looks) is let go now, not when overwritten.

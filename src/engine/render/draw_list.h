@@ -4,11 +4,14 @@
 // keep to other rows without looking into them. Replaying only reads the list and the textures,
 // so bands may be drawn on several threads, while the list is still being added to: a command
 // once added stays where it is, and drawing threads see the commands up to the last Publish.
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "engine/render/quad.h"
@@ -80,7 +83,15 @@ class DrawList {
   DrawList& operator=(const DrawList&) = delete;
   ~DrawList();
 
-  void Add(Command command);
+  // Made in place in the list: a frame adds a thousand or more.
+  template <class T>
+  void Add(T&& command) {
+    std::size_t at = size_ % kBlock;
+    if (at == 0 && size_ > 0) NextBlock();
+    last_->rows[at] = RowsOf(command);
+    last_->commands[at].template emplace<std::decay_t<T>>(std::forward<T>(command));
+    ++size_;
+  }
   bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
   // Lets drawing threads see the commands added so far.
@@ -97,7 +108,28 @@ class DrawList {
   struct Rows {
     float top, bottom;
   };
-  static Rows RowsOf(const Command& command);
+  template <class T>
+  static Rows RowsOf(const T& c) {
+    // A pixel row y holds the centres y + 0.5; one row of margin each side keeps rounding out.
+    auto rows = [](float a, float b) { return Rows{std::min(a, b) - 1, std::max(a, b) + 1}; };
+    if constexpr (std::is_same_v<T, Fill>) {
+      return rows(c.y, c.y + c.h);
+    } else if constexpr (std::is_same_v<T, Copy>) {
+      return rows(c.dst.y, c.dst.y + c.dst.h);
+    } else if constexpr (std::is_same_v<T, TexturedQuad> || std::is_same_v<T, FlatQuad> ||
+                         std::is_same_v<T, RibbonPiece>) {
+      auto [low, high] =
+          std::minmax({c.corners[0].y, c.corners[1].y, c.corners[2].y, c.corners[3].y});
+      return rows(low, high);
+    } else if constexpr (std::is_same_v<T, Triangle>) {
+      return rows(std::min({c.a.position.y, c.b.position.y, c.c.position.y}),
+                  std::max({c.a.position.y, c.b.position.y, c.c.position.y}));
+    } else {
+      return {-kEverywhere, kEverywhere};
+    }
+  }
+  static constexpr float kEverywhere = 1e30f;
+  void NextBlock();
   static constexpr std::size_t kBlock = 256;
   // Commands kept in blocks that never move, so threads may read while more are added.
   struct Block {

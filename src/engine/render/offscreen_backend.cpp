@@ -79,8 +79,9 @@ void OffscreenBackend::EndFrame() {
   Finish();
 }
 
-void OffscreenBackend::Submit(DrawList::Command command) {
-  list_.Add(std::move(command));
+template <class T>
+void OffscreenBackend::Submit(T&& command) {
+  list_.Add(std::forward<T>(command));
   if (!recording_) {
     list_start_ = target_;
     bands_drawing_.Start(list_, list_start_, 1);

@@ -41,7 +41,8 @@ class OffscreenBackend : public RenderBackend {
 
  private:
   OffscreenBackend(int width, int height);
-  void Submit(DrawList::Command command);
+  template <class T>
+  void Submit(T&& command);
   void Finish();
   void SetClipBox(std::optional<ScreenRect> rect);
   // Draws the six indices from `at` as one quad when they make an upright rectangle of one
