@@ -29,6 +29,8 @@ class AudioClip {
   const std::vector<float>& data() const { return data_; }
 
   std::unique_ptr<ClipStream> OpenStream() const;
+  // A streamed clip's generator points a stream it can reuse at this clip's start: true when done.
+  bool ReopenStream(ClipStream& stream) const { return generator_ && generator_->Reopen(stream); }
 
  private:
   AudioClip(std::string name, int channels, int sampleRate, std::int64_t frames);

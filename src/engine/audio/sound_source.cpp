@@ -7,16 +7,16 @@
 
 namespace engine {
 
+// The generated stream stays, for the next streamed clip to reuse.
 void SoundSource::setClip(std::shared_ptr<const AudioClip> clip) {
   Stop();
   stream_ = nullptr;
-  generated_.reset();
   clip_ = std::move(clip);
 }
 
 void SoundSource::OpenStream() {
   if (clip_->isStreamed()) {
-    generated_ = clip_->OpenStream();
+    if (!generated_ || !clip_->ReopenStream(*generated_)) generated_ = clip_->OpenStream();
     stream_ = generated_.get();
   } else {
     pcm_ = PcmStream(clip_->data(), clip_->channels());

@@ -133,11 +133,16 @@ void PhysicsWorld::SyncColliders() {
   }
 }
 
+// Over a copy, as a shifted hinge registers again; the copy borrows a kept buffer, so a steady
+// frame allocates nothing (a nested call starts empty).
 void PhysicsWorld::ShiftHinges(const Rigidbody2D& body, Vec2 delta) {
-  std::vector<HingeJoint2D*> hinges = hinges_;
+  std::vector<HingeJoint2D*> hinges;
+  hinges.swap(shifting_);
+  hinges.assign(hinges_.begin(), hinges_.end());
   for (HingeJoint2D* hinge : hinges) {
     if (hinge->body() == &body) hinge->Shift(delta);
   }
+  shifting_.swap(hinges);
 }
 
 void PhysicsWorld::ApplyEffectors() {

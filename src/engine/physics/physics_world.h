@@ -114,6 +114,7 @@ class PhysicsWorld : public FrameHook {
   std::vector<Collider2D*> syncing_;
   std::vector<ContactEvent> delivering_;
   std::vector<HingeJoint2D*> hinges_;
+  std::vector<HingeJoint2D*> shifting_;
   std::vector<PointEffector2D*> effectors_;
   bool sync_due_ = true;
 };

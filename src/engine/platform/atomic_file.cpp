@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -51,19 +52,25 @@ bool SyncFolder(const std::string& folder, std::string& error) {
 
 }  // namespace
 
+AtomicFile::Target::Target(std::string path)
+    : path(std::move(path)), temp(TempPath(this->path)), folder(FolderOf(this->path)) {}
+
 bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string& error) {
-  std::string temp = TempPath(path);
-  if (!WriteSynced(temp, bytes, error)) {
-    ::unlink(temp.c_str());
+  return Write(Target(path), bytes, error);
+}
+
+bool AtomicFile::Write(const Target& target, std::string_view bytes, std::string& error) {
+  if (!WriteSynced(target.temp, bytes, error)) {
+    ::unlink(target.temp.c_str());
     return false;
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    Fail(error, "cannot rename over", path);
-    ::unlink(temp.c_str());
+  if (std::rename(target.temp.c_str(), target.path.c_str()) != 0) {
+    Fail(error, "cannot rename over", target.path);
+    ::unlink(target.temp.c_str());
     return false;
   }
   // The rename is only durable once the folder entry itself reaches the disk.
-  return SyncFolder(FolderOf(path), error);
+  return SyncFolder(target.folder, error);
 }
 
 std::string AtomicFile::TempPath(const std::string& path) {

@@ -9,20 +9,30 @@ namespace {
 
 constexpr std::size_t kFooterSize = 15;  // "crc32 " + 8 hex digits + "\n"
 
-std::string Footer(std::string_view sealed) {
-  char footer[kFooterSize + 1];
-  std::snprintf(footer, sizeof footer, "crc32 %08x\n", static_cast<unsigned>(Crc32(sealed)));
-  return std::string(footer, kFooterSize);
+// Written into `footer`, which holds kFooterSize + 1 characters.
+std::string_view Footer(std::string_view sealed, char* footer) {
+  std::snprintf(footer, kFooterSize + 1, "crc32 %08x\n", static_cast<unsigned>(Crc32(sealed)));
+  return {footer, kFooterSize};
 }
 
 }  // namespace
 
 std::string SealText(std::string_view header, std::string_view body) {
-  std::string out(header);
-  out += '\n';
+  std::string out;
+  BeginSealedText(out, header);
   out += body;
-  out += Footer(out);
+  EndSealedText(out);
   return out;
+}
+
+void BeginSealedText(std::string& out, std::string_view header) {
+  out.assign(header);
+  out += '\n';
+}
+
+void EndSealedText(std::string& out) {
+  char footer[kFooterSize + 1];
+  out += Footer(out, footer);
 }
 
 std::optional<std::string_view> OpenSealedText(std::string_view bytes, std::string_view header) {
@@ -32,7 +42,8 @@ std::optional<std::string_view> OpenSealedText(std::string_view bytes, std::stri
     return std::nullopt;
   }
   std::string_view sealed = bytes.substr(0, bytes.size() - kFooterSize);
-  if (bytes.substr(sealed.size()) != Footer(sealed)) return std::nullopt;
+  char footer[kFooterSize + 1];
+  if (bytes.substr(sealed.size()) != Footer(sealed, footer)) return std::nullopt;
   return sealed.substr(start);
 }
 

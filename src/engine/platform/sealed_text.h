@@ -14,6 +14,11 @@ namespace engine {
 // `header` is the first line without its newline; `body` is zero or more whole lines.
 std::string SealText(std::string_view header, std::string_view body);
 
+// The same, made in place in a kept buffer: start it with the header, append the body, then
+// seal it with the footer.
+void BeginSealedText(std::string& out, std::string_view header);
+void EndSealedText(std::string& out);
+
 // The body, or none when `bytes` are not exactly one sealed file with this header.
 std::optional<std::string_view> OpenSealedText(std::string_view bytes, std::string_view header);
 

@@ -40,19 +40,25 @@ bool ReadEntry(RecordReader& reader, SettingsMap& settings) {
 }  // namespace
 
 std::string SerializeSettings(const SettingsMap& settings) {
-  std::string body;
+  std::string out;
+  SerializeSettings(settings, out);
+  return out;
+}
+
+void SerializeSettings(const SettingsMap& settings, std::string& out) {
+  BeginSealedText(out, kHeader);
   for (const auto& [key, value] : settings) {
-    body += std::holds_alternative<std::int32_t>(value) ? "i " : "s ";
-    AppendBytes(body, key);
-    body += ' ';
+    out += std::holds_alternative<std::int32_t>(value) ? "i " : "s ";
+    AppendBytes(out, key);
+    out += ' ';
     if (const auto* number = std::get_if<std::int32_t>(&value)) {
-      body += std::to_string(*number);
+      out += std::to_string(*number);
     } else {
-      AppendBytes(body, std::get<std::string>(value));
+      AppendBytes(out, std::get<std::string>(value));
     }
-    body += '\n';
+    out += '\n';
   }
-  return SealText(kHeader, body);
+  EndSealedText(out);
 }
 
 std::optional<SettingsMap> ParseSettings(std::string_view bytes) {

@@ -21,6 +21,8 @@ using SettingsMap = std::map<std::string, SettingValue, std::less<>>;
 
 // Entries come out in key order, so equal maps give equal bytes.
 std::string SerializeSettings(const SettingsMap& settings);
+// The same bytes written over `out`, whose room is kept for the next time.
+void SerializeSettings(const SettingsMap& settings, std::string& out);
 
 // None when the bytes are not exactly one well-formed file of the current version.
 std::optional<SettingsMap> ParseSettings(std::string_view bytes);

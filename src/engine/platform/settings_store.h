@@ -2,10 +2,14 @@
 // The per-player key-value store behind saved progress: 32-bit integers and texts by exact key.
 // Writes stay in memory until Flush makes them durable; a damaged file is moved aside and the
 // game goes on with defaults. Keys of either type, known or not, are kept and written back.
+// Setting a value and flushing ask nothing of the heap in play: the store keeps spare entries
+// for new keys, writes texts over kept ones and builds the file in a kept buffer.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/settings_format.h"
 
 namespace engine {
@@ -27,11 +31,18 @@ class SettingsStore {
   bool Flush();
 
  private:
+  // Room for the keys a profile gains in play, each key and text up to kRoom characters long.
+  static constexpr int kSpareEntries = 32;
+  static constexpr std::size_t kRoom = 32;
   void Load();
-  void Set(std::string_view key, SettingValue value);
+  void MakeSpareEntries();
+  // The value under `key`, a spare entry (an empty text with room) put in place when it is new.
+  SettingValue& Entry(std::string_view key);
 
-  std::string path_;
+  AtomicFile::Target target_;
   SettingsMap values_;
+  std::vector<SettingsMap::node_type> spares_;
+  std::string bytes_;
   bool dirty_ = false;
 };
 

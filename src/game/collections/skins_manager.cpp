@@ -27,6 +27,9 @@ void SkinsManager::OnCreate() {
     }
     skin.freq = skin.unlocked ? 0 : (4 - skin.stars) * 0.1f;
   }
+  // Room for a discovery in play, which then builds nothing on the heap.
+  weights_.reserve(skins.size());
+  unlock_key_.reserve(SavedKeys::kSkinUnlockPrefix.size() + kNameRoom);
 }
 
 const SkinsManager::SkinDTO* SkinsManager::FindSkin(int i) const {
@@ -75,13 +78,13 @@ bool SkinsManager::IsComplete() const {
 
 void SkinsManager::DiscoverSkin() {
   if (skins.empty()) return;
-  std::vector<float> weights;
-  for (const SkinDTO& record : skins) weights.push_back(record.freq);
-  int index = DiscoveryWalk::Draw(weights, scene().random());
+  weights_.clear();
+  for (const SkinDTO& record : skins) weights_.push_back(record.freq);
+  int index = DiscoveryWalk::Draw(weights_, scene().random());
   SkinDTO& chosen = skins[static_cast<std::size_t>(index)];
   chosen.unlocked = true;
   chosen.freq = 0;
-  scene().Service<engine::SettingsStore>().SetInt(SavedKeys::SkinUnlock(chosen.name),
+  scene().Service<engine::SettingsStore>().SetInt(SavedKeys::SkinUnlock(chosen.name, unlock_key_),
                                                   SavedKeys::kUnlocked);
   SetSelectedIndex(index);
   if (HeroManager* heroes = HeroManager::instance()) heroes->Morphosis();

@@ -46,7 +46,10 @@ class SkinsManager : public engine::Component {
   void OnCreate() override;
 
  private:
+  static constexpr std::size_t kNameRoom = 32;
   static engine::StaticValue<engine::Ref<SkinsManager>> registered_;
+  std::vector<float> weights_;
+  std::string unlock_key_;
 };
 
 }  // namespace game

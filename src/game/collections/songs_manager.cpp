@@ -27,6 +27,9 @@ void SongsManager::OnCreate() {
     }
     song.freq = song.unlocked ? 0 : (4 - song.stars) * 0.1f;
   }
+  // Room for a discovery in play, which then builds nothing on the heap.
+  weights_.reserve(songs.size());
+  unlock_key_.reserve(SavedKeys::kSongUnlockPrefix.size() + kNameRoom);
 }
 
 const SongsManager::SongDTO* SongsManager::FindSong(int i) const {
@@ -75,13 +78,13 @@ bool SongsManager::IsComplete() const {
 
 void SongsManager::DiscoverSong() {
   if (songs.empty()) return;
-  std::vector<float> weights;
-  for (const SongDTO& record : songs) weights.push_back(record.freq);
-  int index = DiscoveryWalk::Draw(weights, scene().random());
+  weights_.clear();
+  for (const SongDTO& record : songs) weights_.push_back(record.freq);
+  int index = DiscoveryWalk::Draw(weights_, scene().random());
   SongDTO& chosen = songs[static_cast<std::size_t>(index)];
   chosen.unlocked = true;
   chosen.freq = 0;
-  scene().Service<engine::SettingsStore>().SetInt(SavedKeys::SongUnlock(chosen.name),
+  scene().Service<engine::SettingsStore>().SetInt(SavedKeys::SongUnlock(chosen.name, unlock_key_),
                                                   SavedKeys::kUnlocked);
   SetSelectedIndex(index);
   if (SoundManager* sound = SoundManager::instance()) sound->PlayMusic(chosen.audio);

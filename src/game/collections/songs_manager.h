@@ -45,7 +45,10 @@ class SongsManager : public engine::Component {
   void OnCreate() override;
 
  private:
+  static constexpr std::size_t kNameRoom = 32;
   static engine::StaticValue<engine::Ref<SongsManager>> registered_;
+  std::vector<float> weights_;
+  std::string unlock_key_;
 };
 
 }  // namespace game

@@ -24,6 +24,13 @@ class SavedKeys {
   static std::string SongUnlock(std::string_view songName) {
     return std::string(kSongUnlockPrefix).append(songName);
   }
+  // The same keys written over a kept buffer, so an unlock in play builds no new string.
+  static std::string_view SkinUnlock(std::string_view skinName, std::string& key) {
+    return key.assign(kSkinUnlockPrefix).append(skinName);
+  }
+  static std::string_view SongUnlock(std::string_view songName, std::string& key) {
+    return key.assign(kSongUnlockPrefix).append(songName);
+  }
 };
 
 }  // namespace game

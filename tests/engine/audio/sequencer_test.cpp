@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/pcm_stream.h"
 #include "engine/audio/sound_source.h"
 #include "example_song.h"
 
@@ -138,6 +139,24 @@ TEST(Sequencer, SeekToTheStartRendersTheFirstPassAgain) {
     std::vector<float> again = ReadStream(*stream, 9600);
     EXPECT_EQ(std::memcmp(again.data(), first.data(), first.size() * sizeof(float)), 0) << start;
   }
+}
+
+// A source moving on to another song points its stream there: it plays as a fresh one would.
+TEST(Sequencer, AStreamReopenedForAnotherSongRendersThatSongsFirstPass) {
+  Sequencer first(audio_test::ExampleSong(), kRate);
+  Song faster = audio_test::ExampleSong();
+  faster.tempo *= 1.5f;
+  Sequencer second(faster, kRate);
+  auto stream = first.OpenStream();
+  ReadStream(*stream, first.loopFrames() / 3);
+  ASSERT_TRUE(second.Reopen(*stream));
+  std::vector<float> reopened = ReadStream(*stream, 9600);
+  std::vector<float> fresh = ReadStream(*second.OpenStream(), 9600);
+  EXPECT_EQ(std::memcmp(reopened.data(), fresh.data(), fresh.size() * sizeof(float)), 0);
+
+  std::vector<float> samples(64, 0.5f);
+  PcmStream pcm(samples, 2);
+  EXPECT_FALSE(second.Reopen(pcm));
 }
 
 TEST(Sequencer, RejectsASongWithoutSteps) {

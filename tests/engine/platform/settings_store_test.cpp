@@ -88,6 +88,26 @@ TEST_F(SettingsStoreTest, ALaterWriteMayChangeAKeysType) {
   EXPECT_EQ(store.GetString("lives", "none"), "none");
 }
 
+TEST_F(SettingsStoreTest, ManyNewKeysLongOnesAndRewrittenTextsAllSave) {
+  SettingsMap expected;
+  {
+    SettingsStore store(path_);
+    for (int i = 0; i < 40; ++i) {
+      std::string key = "key-" + std::to_string(i) + std::string(i * 2, 'k');
+      if (i % 2 == 1) {
+        store.SetInt(key, i);
+        expected[key] = i;
+      } else {
+        store.SetString(key, std::string(80, 'x'));
+        store.SetString(key, std::string(i * 3, 't'));
+        expected[key] = std::string(i * 3, 't');
+      }
+    }
+    ASSERT_TRUE(store.Flush());
+  }
+  EXPECT_EQ(TempFolder::Read(path_), SerializeSettings(expected));
+}
+
 TEST_F(SettingsStoreTest, KeysNobodyReadsAreWrittenBackUnchanged) {
   {
     SettingsStore older(path_);

@@ -46,6 +46,12 @@ std::unique_ptr<ClipStream> Sequencer::OpenStream() const {
   return std::make_unique<SequencerStream>(*this);
 }
 
+bool Sequencer::Reopen(ClipStream& stream) const {
+  auto* ours = dynamic_cast<SequencerStream*>(&stream);
+  if (ours) ours->Restart(*this);
+  return ours != nullptr;
+}
+
 void Sequencer::RingingAt(std::int64_t frame, std::vector<Voice>& voices) const {
   if (frame == 0) {
     voices = ringing_at_start_;

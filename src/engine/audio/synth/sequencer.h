@@ -34,6 +34,7 @@ class Sequencer : public ClipGenerator {
   const std::vector<SequencedNote>& notes() const { return notes_; }
 
   std::unique_ptr<ClipStream> OpenStream() const override;
+  bool Reopen(ClipStream& stream) const override;
 
   // The voices of the notes still sounding at `frame` (0 <= frame < loop) that began before it,
   // the previous pass's tails too, each moved on to that frame; the notes starting at `frame`

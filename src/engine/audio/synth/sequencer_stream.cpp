@@ -6,25 +6,30 @@
 
 namespace engine {
 
-SequencerStream::SequencerStream(const Sequencer& sequencer) : sequencer_(sequencer) {
+SequencerStream::SequencerStream(const Sequencer& sequencer) : sequencer_(&sequencer) {
   voices_.reserve(64);
   Seek(0);
 }
 
+void SequencerStream::Restart(const Sequencer& sequencer) {
+  sequencer_ = &sequencer;
+  Seek(0);
+}
+
 void SequencerStream::Seek(std::int64_t frame) {
-  std::int64_t loop = sequencer_.loopFrames();
+  std::int64_t loop = sequencer_->loopFrames();
   position_ = ((frame % loop) + loop) % loop;
-  const auto& notes = sequencer_.notes();
+  const auto& notes = sequencer_->notes();
   auto first = std::lower_bound(notes.begin(), notes.end(), position_,
                                 [](const SequencedNote& n, std::int64_t f) { return n.onset < f; });
   next_ = static_cast<std::size_t>(first - notes.begin());
-  sequencer_.RingingAt(position_, voices_);
+  sequencer_->RingingAt(position_, voices_);
 }
 
 void SequencerStream::StartDueNotes() {
-  const auto& notes = sequencer_.notes();
+  const auto& notes = sequencer_->notes();
   while (next_ < notes.size() && notes[next_].onset == position_) {
-    voices_.emplace_back(notes[next_].instrument, notes[next_].params, sequencer_.sampleRate());
+    voices_.emplace_back(notes[next_].instrument, notes[next_].params, sequencer_->sampleRate());
     ++next_;
   }
 }
@@ -38,8 +43,8 @@ void SequencerStream::MixVoices(float* out, int frames) {
 
 void SequencerStream::Read(float* interleaved, int frames) {
   std::fill(interleaved, interleaved + 2 * static_cast<std::size_t>(frames), 0.0f);
-  const auto& notes = sequencer_.notes();
-  std::int64_t loop = sequencer_.loopFrames();
+  const auto& notes = sequencer_->notes();
+  std::int64_t loop = sequencer_->loopFrames();
   for (int done = 0; done < frames;) {
     StartDueNotes();
     std::int64_t until = next_ < notes.size() ? notes[next_].onset : loop;

@@ -14,6 +14,9 @@ class SequencerStream : public ClipStream {
  public:
   explicit SequencerStream(const Sequencer& sequencer);
 
+  // Plays `sequencer` from frame 0 instead, keeping the room made for voices.
+  void Restart(const Sequencer& sequencer);
+
   // Restarts, part-way, every note that sounds at `frame` (its tail from the loop's end too).
   void Seek(std::int64_t frame) override;
   void Read(float* interleaved, int frames) override;
@@ -22,7 +25,7 @@ class SequencerStream : public ClipStream {
   void StartDueNotes();
   void MixVoices(float* out, int frames);
 
-  const Sequencer& sequencer_;
+  const Sequencer* sequencer_;
   std::int64_t position_ = 0;
   std::size_t next_ = 0;  // first note not started in this pass of the loop
   std::vector<Voice> voices_;
