@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -97,16 +100,126 @@ SPAN_INLINE __m128i ShadeWords(const __m128i* lanes) {
   word = _mm_or_si128(word, _mm_slli_epi32(_mm_unpackhi_epi16(prg, zero), 8));
   return _mm_or_si128(word, _mm_unpacklo_epi16(pb, zero));
 }
+
+#if defined(__x86_64__)
+// Eight pixels at a time where the processor has AVX2: the same sums on each half as the four-wide
+// code, so every pixel comes out the same.
+#define WIDE_INLINE inline __attribute__((always_inline, target("avx2")))
+#define WIDE __attribute__((target("avx2")))
+
+bool HasWide() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+WIDE_INLINE __m256i Div255x8(__m256i x) {
+  x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+WIDE_INLINE __m256i Over8(__m256i src, __m256i dst) {
+  __m256i zero = _mm256_setzero_si256();
+  __m256i keep = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(src, 24));
+  keep = _mm256_or_si256(keep, _mm256_slli_epi32(keep, 16));
+  __m256i keepLow = _mm256_unpacklo_epi32(keep, keep);
+  __m256i keepHigh = _mm256_unpackhi_epi32(keep, keep);
+  __m256i low = Div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), keepLow));
+  __m256i high = Div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), keepHigh));
+  return _mm256_add_epi8(src, _mm256_packus_epi16(low, high));
+}
+
+WIDE_INLINE __m256i Times8(__m256i src, __m256i factors) {
+  __m256i zero = _mm256_setzero_si256();
+  __m256i low = Div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(src, zero), factors));
+  __m256i high = Div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(src, zero), factors));
+  return _mm256_packus_epi16(low, high);
+}
+
+WIDE_INLINE void Put8(__m256i src, std::uint32_t* dst) {
+  __m256i alpha = _mm256_srli_epi32(src, 24);
+  auto* at = reinterpret_cast<__m256i*>(dst);
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255))) == -1) {
+    _mm256_storeu_si256(at, src);
+    return;
+  }
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_setzero_si256())) == -1) return;
+  _mm256_storeu_si256(at, Over8(src, _mm256_loadu_si256(at)));
+}
+
+WIDE_INLINE __m256i Clamp2x8(__m256i a, __m256i b) {
+  __m256i packed = _mm256_packs_epi32(_mm256_srai_epi32(a, 16), _mm256_srai_epi32(b, 16));
+  return _mm256_min_epi16(_mm256_max_epi16(packed, _mm256_setzero_si256()), _mm256_set1_epi16(255));
+}
+
+WIDE_INLINE __m256i ShadeWords8(const __m256i* lanes) {
+  __m256i zero = _mm256_setzero_si256();
+  __m256i rg = Clamp2x8(lanes[0], lanes[1]);
+  __m256i ba = Clamp2x8(lanes[2], lanes[3]);
+  __m256i alpha = _mm256_unpackhi_epi64(ba, ba);
+  __m256i prg = Div255x8(_mm256_mullo_epi16(rg, alpha));
+  __m256i pb = Div255x8(_mm256_mullo_epi16(ba, alpha));
+  __m256i word = _mm256_or_si256(_mm256_slli_epi32(_mm256_unpackhi_epi16(ba, zero), 24),
+                                 _mm256_slli_epi32(_mm256_unpacklo_epi16(prg, zero), 16));
+  word = _mm256_or_si256(word, _mm256_slli_epi32(_mm256_unpackhi_epi16(prg, zero), 8));
+  return _mm256_or_si256(word, _mm256_unpacklo_epi16(pb, zero));
+}
+
+// The whole groups of eight; returns how many pixels it drew.
+WIDE int ShadeOver8(const int* at, const int* step, std::uint32_t* dst, int count) {
+  __m256i lanes[4], steps[4];
+  for (int k = 0; k < 4; ++k) {
+    lanes[k] = _mm256_add_epi32(
+        _mm256_set1_epi32(at[k]),
+        _mm256_mullo_epi32(_mm256_set1_epi32(step[k]), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    steps[k] = _mm256_set1_epi32(8 * step[k]);
+  }
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    Put8(ShadeWords8(lanes), dst + i);
+    for (int k = 0; k < 4; ++k) lanes[k] = _mm256_add_epi32(lanes[k], steps[k]);
+  }
+  return i;
+}
+
+WIDE int Blend8(const std::uint32_t* src, std::uint32_t* dst, int count, argb::Tint tint) {
+  int i = 0;
+  if (tint.white()) {
+    for (; i + 8 <= count; i += 8) {
+      Put8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), dst + i);
+    }
+    return i;
+  }
+  auto lane = [](std::uint32_t v) { return static_cast<short>(v); };
+  short b = lane(tint.blue()), g = lane(tint.green()), r = lane(tint.red());
+  short a = lane(tint.a);
+  __m256i factors = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
+  for (; i + 8 <= count; i += 8) {
+    Put8(Times8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), factors), dst + i);
+  }
+  return i;
+}
+#else
+bool HasWide() {
+  return false;
+}
+int ShadeOver8(const int*, const int*, std::uint32_t*, int) {
+  return 0;
+}
+int Blend8(const std::uint32_t*, std::uint32_t*, int, argb::Tint) {
+  return 0;
+}
+#endif
 }  // namespace
 
 void SpanBlender::ShadeOver(const int* at, const int* step, std::uint32_t* dst, int count,
                             int room) {
+  int i = HasWide() ? ShadeOver8(at, step, dst, count) : 0;
   __m128i lanes[4], steps[4];
   for (int k = 0; k < 4; ++k) {
-    lanes[k] = _mm_setr_epi32(at[k], at[k] + step[k], at[k] + 2 * step[k], at[k] + 3 * step[k]);
+    int first = at[k] + i * step[k];
+    lanes[k] = _mm_setr_epi32(first, first + step[k], first + 2 * step[k], first + 3 * step[k]);
     steps[k] = _mm_set1_epi32(4 * step[k]);
   }
-  int i = 0;
   for (; i + 4 <= count; i += 4) {
     Put4(ShadeWords(lanes), dst + i);
     for (int k = 0; k < 4; ++k) lanes[k] = _mm_add_epi32(lanes[k], steps[k]);
@@ -122,7 +235,7 @@ void SpanBlender::ShadeOver(const int* at, const int* step, std::uint32_t* dst, 
 }
 
 void SpanBlender::Blend(const std::uint32_t* src, std::uint32_t* dst, int count, argb::Tint tint) {
-  int i = 0;
+  int i = HasWide() ? Blend8(src, dst, count, tint) : 0;
   if (tint.white()) {
     for (; i + 4 <= count; i += 4) {
       Put4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), dst + i);
