@@ -32,6 +32,7 @@ class OffscreenBackend : public RenderBackend {
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                      std::span<const int> indices) override;
   void SetClip(std::optional<ScreenRect> rect) override;
+  void FrameComing() override { workers_.Wake(); }
   void BeginFrame() override;
   void EndFrame() override;
 

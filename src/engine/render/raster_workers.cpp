@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -13,6 +14,9 @@ namespace engine {
 namespace {
 // Looks at a changing value this many times before sleeping on it: cheap next to a wake-up.
 constexpr int kSpins = 4000;
+// How long a helper with nothing to do stays awake, in looks between glances at the clock.
+constexpr auto kAwake = std::chrono::microseconds(250);
+constexpr int kLooksPerGlance = 64;
 
 void Relax() {
 #if defined(__SSE2__)
@@ -110,6 +114,12 @@ void RasterWorkers::Wait() {
   if (started_.open) Close(started_);
 }
 
+void RasterWorkers::Wake() {
+  if (threads_.empty()) return;
+  opened_.fetch_add(1, std::memory_order_release);
+  opened_.notify_all();
+}
+
 bool RasterWorkers::Help() {
   return TakeJobs(run_);
 }
@@ -119,8 +129,11 @@ void RasterWorkers::Serve() {
     std::uint32_t seen = opened_.load(std::memory_order_acquire);
     if (stopping_.load()) return;
     if (TakeJobs(run_) | TakeJobs(started_)) continue;
-    int spins = 0;
-    while (opened_.load(std::memory_order_acquire) == seen && ++spins < kSpins) Relax();
+    auto until = std::chrono::steady_clock::now() + kAwake;
+    for (int spins = 1; opened_.load(std::memory_order_acquire) == seen; ++spins) {
+      Relax();
+      if (spins % kLooksPerGlance == 0 && std::chrono::steady_clock::now() > until) break;
+    }
     opened_.wait(seen, std::memory_order_acquire);
   }
 }

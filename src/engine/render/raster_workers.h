@@ -33,6 +33,8 @@ class RasterWorkers {
   void Wait();
   // Runs the jobs of a Run waiting for threads, from inside a started job; false when none.
   bool Help();
+  // Wakes the helpers ahead of jobs soon to come: they wait awake a while before sleeping.
+  void Wake();
 
  private:
   // Numbered jobs handed out one at a time. A ticket holds the batch's round in its high half

@@ -36,6 +36,9 @@ class RenderBackend {
                              std::span<const int> indices) = 0;
   // Drawing outside `rect` is cut off until the clip is cleared with nullopt.
   virtual void SetClip(std::optional<ScreenRect> rect) = 0;
+  // A frame is about to be drawn this frame: a backend drawing on threads wakes them now, so
+  // they are up by BeginFrame.
+  virtual void FrameComing() {}
   // Drawing between the two may be held back and done at EndFrame, so every texture drawn
   // must live until then.
   virtual void BeginFrame() {}

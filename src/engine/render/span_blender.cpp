@@ -213,7 +213,8 @@ int Blend8(const std::uint32_t*, std::uint32_t*, int, argb::Tint) {
 
 void SpanBlender::ShadeOver(const int* at, const int* step, std::uint32_t* dst, int count,
                             int room) {
-  int i = HasWide() ? ShadeOver8(at, step, dst, count) : 0;
+  // Short spans (most of a trail's rows) pay less setting up four lanes than eight.
+  int i = count >= 16 && HasWide() ? ShadeOver8(at, step, dst, count) : 0;
   __m128i lanes[4], steps[4];
   for (int k = 0; k < 4; ++k) {
     int first = at[k] + i * step[k];

@@ -8,6 +8,10 @@
 #include "engine/render/argb.h"
 #include "engine/render/span_blender.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -28,6 +32,15 @@ int Fixed(float v) {
   int i = static_cast<int>(t);
   return i - (t < static_cast<float>(i));
 }
+
+#if defined(__SSE2__)
+// Fixed on four values at once.
+__m128i Fixed4(__m128 v) {
+  __m128 t = _mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(65536)), _mm_set1_ps(0.5f));
+  __m128i i = _mm_cvttps_epi32(t);
+  return _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(t, _mm_cvtepi32_ps(i))));
+}
+#endif
 
 std::uint32_t Channel(int v) {
   return static_cast<std::uint32_t>(std::clamp(v >> 16, 0, 255));
@@ -85,9 +98,18 @@ struct Setup {
   }
   FixedValues At(float x, float y, Used used) const {
     FixedValues out{};
-    for (std::size_t i = used.from; i < used.to; ++i) {
-      out[i] = Fixed(base[i] + dx[i] * (x - p0.x) + dy[i] * (y - p0.y));
+    std::size_t i = used.from;
+#if defined(__SSE2__)
+    // The four colour channels side by side, by the same sums.
+    if (i == 0) {
+      __m128 v = _mm_add_ps(_mm_add_ps(_mm_loadu_ps(&base[0]),
+                                       _mm_mul_ps(_mm_loadu_ps(&dx[0]), _mm_set1_ps(x - p0.x))),
+                            _mm_mul_ps(_mm_loadu_ps(&dy[0]), _mm_set1_ps(y - p0.y)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[0]), Fixed4(v));
+      i = 4;
     }
+#endif
+    for (; i < used.to; ++i) out[i] = Fixed(base[i] + dx[i] * (x - p0.x) + dy[i] * (y - p0.y));
     return out;
   }
 };
