@@ -23,12 +23,15 @@ void DrawList::NextBlock() {
   last_ = last_->next.get();
 }
 
-// What the commands hold (kept copies, textures' looks) is let go now, not when overwritten.
+// What the commands hold (kept copies, textures' looks) is let go now, not when overwritten;
+// the others hold nothing and are left as they are.
 void DrawList::Reset() {
   std::size_t left = size_;
   for (Block* b = first_.get(); left > 0; b = b->next.get()) {
     std::size_t n = std::min(left, kBlock);
-    std::fill_n(b->commands.begin(), n, Command{});
+    for (std::size_t i = 0; i < n; ++i) {
+      if (std::holds_alternative<Copy>(b->commands[i])) b->commands[i] = Clear{};
+    }
     left -= n;
   }
   size_ = 0;

@@ -18,7 +18,7 @@ constexpr int kMostThreads = 8;
 constexpr int kBandsPerThread = 8;
 // Commands recorded before the raster threads get to see them: enough to pay for a thread's
 // look at every band, few enough that the threads keep up with the recording.
-constexpr std::size_t kPublishEvery = 64;
+constexpr std::size_t kPublishEvery = 24;
 
 bool Unclipped(const RasterTarget& t) {
   return t.clipX0 == 0 && t.clipY0 == 0 && t.clipX1 == t.width && t.clipY1 == t.height;
