@@ -37,7 +37,12 @@ Transform::Affine Transform::LocalMatrix() const {
 }
 
 Transform::Affine Transform::WorldMatrix() const {
-  return ParentMatrix().Then(LocalMatrix());
+  if (!world_kept_ || ChangedSince(world_at_)) {
+    world_ = ParentMatrix().Then(LocalMatrix());
+    world_at_ = changes_.now();
+    world_kept_ = true;
+  }
+  return world_;
 }
 
 Transform::Affine Transform::ParentMatrix() const {

@@ -87,6 +87,7 @@ class Transform {
     Affine Inverse() const;
   };
   Affine LocalMatrix() const;
+  // Kept until something on the chain changes: the same product, worked out once.
   Affine WorldMatrix() const;
   Affine ParentMatrix() const;
   float ParentZ() const;
@@ -96,6 +97,9 @@ class Transform {
   GameObject& owner_;
   ChangeClock& changes_;
   std::uint64_t changed_ = 0;
+  mutable Affine world_;
+  mutable std::uint64_t world_at_ = 0;
+  mutable bool world_kept_ = false;
   Vec3 local_position_;
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};
