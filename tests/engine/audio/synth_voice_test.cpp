@@ -73,6 +73,29 @@ TEST(SynthVoice, EnvelopeRisesHoldsAndReleases) {
   EXPECT_FLOAT_EQ(envelope.Duration(1.0f), 1.2f);
 }
 
+// A block of levels is exactly Level at each frame, with blocks that cross every stage, a gate
+// released during the attack and stages of no length.
+TEST(SynthVoice, EnvelopeLevelsOfABlockAreLevelAtEachFrame) {
+  struct Case {
+    Envelope envelope;
+    float gate;
+  } cases[] = {{{0.01f, 0.1f, 0.5f, 0.2f}, 0.15f},
+               {{0.05f, 0.1f, 0.5f, 0.1f}, 0.02f},
+               {{0.0f, 0.0f, 0.8f, 0.0f}, 0.1f},
+               {{0.02f, 0.03f, 0.4f, 0.05f}, 0.0f}};
+  const float secondsPerFrame = 1.0f / 4800;
+  for (const Case& c : cases) {
+    std::vector<float> levels(2048);
+    for (int first = 0; first < 2048; first += 512) {
+      c.envelope.Levels(levels.data() + first, 512, first, secondsPerFrame, c.gate);
+    }
+    for (int i = 0; i < 2048; ++i) {
+      float t = static_cast<float>(i) * secondsPerFrame;
+      ASSERT_EQ(levels[i], c.envelope.Level(t, c.gate)) << "gate " << c.gate << " frame " << i;
+    }
+  }
+}
+
 // Skipping moves every part of a voice on as mixing would (the tone's phase and pitch sweep, the
 // noise, the filter's memory), and mixing in pieces of any size makes the same samples.
 TEST(SynthVoice, SkipResumesANoteExactlyWhereMixingWouldBe) {
