@@ -11,7 +11,10 @@ namespace engine {
 
 class NullAudioDevice : public AudioDevice {
  public:
-  explicit NullAudioDevice(Mixer& mixer) : mixer_(mixer) {}
+  // Room for a frame of up to a tenth of a second, so a long frame does not grow the buffer.
+  explicit NullAudioDevice(Mixer& mixer) : mixer_(mixer) {
+    scratch_.reserve(static_cast<std::size_t>(mixer.sampleRate() / 10) * Mixer::kChannels);
+  }
 
   // Mixes round(delta x rate) frames, carrying the remainder so the count is exact over time.
   void Advance(float realDeltaSeconds) override;

@@ -28,9 +28,10 @@ class GameObject {
   std::shared_ptr<const bool> lifeToken() const { return alive_; }
 
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  // Written over the kept buffer, so renaming a reused shell seldom asks the heap.
+  void setName(std::string_view name) { name_.assign(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string_view tag) { tag_.assign(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   // Takes effect at once: colliders re-filter on the new layer.

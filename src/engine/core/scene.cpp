@@ -65,21 +65,29 @@ void Scene::BuildScene() {
 }
 
 GameObject& Scene::TakeShell() {
-  if (shells_.empty()) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::string()));
-  } else {
-    // A shell whose last object is still watched needs another life token: prefer an unwatched
-    // one among the last few.
-    std::size_t last = shells_.size() - 1;
-    for (std::size_t i = last; i > 0 && last - i < 32 && shells_[last]->watched(); --i) {
-      if (!shells_[i - 1]->watched()) std::swap(shells_[i - 1], shells_[last]);
-    }
-    objects_.push_back(std::move(shells_.back()));
-    shells_.pop_back();
-    if (objects_.back()->watched()) RenewLifeToken(*objects_.back());
-    objects_.back()->Revive();
+  if (shells_.empty()) MakeShells();
+  // A shell whose last object is still watched needs another life token: prefer an unwatched
+  // one among the last few.
+  std::size_t last = shells_.size() - 1;
+  for (std::size_t i = last; i > 0 && last - i < 32 && shells_[last]->watched(); --i) {
+    if (!shells_[i - 1]->watched()) std::swap(shells_[i - 1], shells_[last]);
   }
+  objects_.push_back(std::move(shells_.back()));
+  shells_.pop_back();
+  if (objects_.back()->watched()) RenewLifeToken(*objects_.back());
+  objects_.back()->Revive();
   return *objects_.back();
+}
+
+// In batches of half the scene, so a crowd bigger than any before finds its shells made early.
+void Scene::MakeShells() {
+  std::size_t batch = std::max(kFirstBatch, objects_.size() / 2);
+  for (std::size_t i = 0; i < batch; ++i) {
+    shells_.push_back(std::make_unique<GameObject>(*this, std::string()));
+  }
+  // Either list may come to hold every shell made: neither grows until the next batch.
+  objects_.reserve(objects_.size() + shells_.size());
+  shells_.reserve(objects_.size() + shells_.size());
 }
 
 // The handles of the object the shell was keep its token, which answers "gone"; the shell wears
@@ -88,7 +96,7 @@ void Scene::RenewLifeToken(GameObject& shell) {
   auto unheld = [](const std::shared_ptr<bool>& token) { return token.use_count() == 1; };
   auto spare = std::find_if(spare_tokens_.begin(), spare_tokens_.end(), unheld);
   if (spare == spare_tokens_.end()) {
-    std::size_t batch = std::max<std::size_t>(spare_tokens_.size(), 1);
+    std::size_t batch = std::max(kFirstBatch, spare_tokens_.size());
     for (std::size_t i = 0; i < batch; ++i) spare_tokens_.push_back(std::make_shared<bool>());
     spare = spare_tokens_.end() - 1;
   }

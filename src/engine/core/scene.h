@@ -117,6 +117,8 @@ class Scene {
   void OnComponentEnabled(Component& component);
 
  private:
+  // Shells and spare life tokens are first made this many at a time.
+  static constexpr std::size_t kFirstBatch = 64;
   class BuildScope;
   // One address per service type: lookups compare it instead of type names.
   template <class T>
@@ -135,6 +137,7 @@ class Scene {
   void PerformReload();
   void BuildScene();
   GameObject& TakeShell();
+  void MakeShells();
   void RenewLifeToken(GameObject& shell);
   void ParkDestroyed();
 

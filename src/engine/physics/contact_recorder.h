@@ -26,6 +26,10 @@ struct ContactEvent {
 
 class ContactRecorder : public b2ContactListener {
  public:
+  // Room for a step's pile-up of contacts; the buffer taken in exchange needs as much.
+  static constexpr std::size_t kRoomAhead = 256;
+  ContactRecorder() { events_.reserve(kRoomAhead); }
+
   void BeginContact(b2Contact* contact) override;
   // Hands over what the last step recorded into `out`, trading buffers so neither is freed.
   void Take(std::vector<ContactEvent>& out);

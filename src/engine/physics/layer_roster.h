@@ -27,7 +27,7 @@ class LayerRoster {
 
  private:
   static constexpr std::size_t kMaxScanned = 64;
-  static constexpr std::size_t kRoomAhead = 16;
+  static constexpr std::size_t kRoomAhead = 64;
   std::array<std::vector<Collider2D*>, LayerTable::kCount> lists_;
 };
 

@@ -43,6 +43,12 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   world_->SetDestructionListener(relay_.get());
   b2BodyDef ground;
   ground_ = world_->CreateBody(&ground);
+  // Room for crowds first seen late in play: every ball's magnet switched on at once, a pile-up.
+  delivering_.reserve(ContactRecorder::kRoomAhead);
+  effectors_.reserve(kRoomAhead);
+  pushed_.reserve(kRoomAhead);
+  hinges_.reserve(kRoomAhead);
+  shifting_.reserve(kRoomAhead);
 }
 
 // Components may outlive the world (a scene torn down after it): they let go of Box2D here.
@@ -146,7 +152,7 @@ void PhysicsWorld::ShiftHinges(const Rigidbody2D& body, Vec2 delta) {
 }
 
 void PhysicsWorld::ApplyEffectors() {
-  for (std::size_t i = 0; i < effectors_.size(); ++i) effectors_[i]->Apply();
+  for (std::size_t i = 0; i < effectors_.size(); ++i) effectors_[i]->Apply(pushed_);
 }
 
 void PhysicsWorld::WriteBackTransforms() {

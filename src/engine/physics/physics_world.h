@@ -72,6 +72,7 @@ class PhysicsWorld : public FrameHook {
   void OnFrameEnd(float realDelta) override;
 
  private:
+  static constexpr std::size_t kRoomAhead = 256;
   friend class Rigidbody2D;
   friend class Collider2D;
   friend class HingeJoint2D;
@@ -116,6 +117,8 @@ class PhysicsWorld : public FrameHook {
   std::vector<HingeJoint2D*> hinges_;
   std::vector<HingeJoint2D*> shifting_;
   std::vector<PointEffector2D*> effectors_;
+  // The bodies an effector pushes, gathered in one kept list.
+  std::vector<b2Body*> pushed_;
   bool sync_due_ = true;
 };
 

@@ -59,11 +59,12 @@ void PointEffector2D::OnDisable() {
   if (world_) world_->Unregister(*this);
 }
 
-void PointEffector2D::Apply() {
+void PointEffector2D::Apply(std::vector<b2Body*>& bodies) {
   if (gameObject().isDestroyed()) return;
-  std::vector<b2Body*> bodies;
-  for (Collider2D* area : gameObject().GetComponents<Collider2D>()) {
-    const b2Body* carrier = area->carrier();
+  bodies.clear();
+  for (const auto& component : gameObject().components()) {
+    auto* area = dynamic_cast<Collider2D*>(component.get());
+    const b2Body* carrier = area ? area->carrier() : nullptr;
     if (!carrier) continue;
     b2AABB box;
     area->fixture_->GetShape()->ComputeAABB(&box, carrier->GetTransform(), 0);

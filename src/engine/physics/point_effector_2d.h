@@ -3,8 +3,11 @@
 // area) away from the object's position, every physics step while enabled. A negative magnitude
 // pulls toward the centre. Mark the area's colliders usedByEffector so the area touches nothing.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/component.h"
+
+class b2Body;
 
 namespace engine {
 
@@ -26,8 +29,8 @@ class PointEffector2D : public Component {
 
  private:
   friend class PhysicsWorld;
-  // Before each Box2D step.
-  void Apply();
+  // Before each Box2D step; `bodies` is the world's kept list to gather the bodies in.
+  void Apply(std::vector<b2Body*>& bodies);
   void Unbind() { world_ = nullptr; }
   PhysicsWorld* world_ = nullptr;
 };

@@ -78,6 +78,7 @@ void DrawList::Replay(Band& band, std::size_t end) const {
     const Rows& rows = block->rows[at];
     if (rows.bottom <= above || rows.top >= below) continue;
     Draw(band, block->commands[at]);
+    ++band.drawn_;
   }
   // A band stopped at a block's end steps into the next block when it goes on.
   band.block_ = block;

@@ -68,6 +68,8 @@ class DrawList {
    public:
     // Rows [top, bottom) of `start`, under its clip until a Clip.
     Band(const RasterTarget& start, int top, int bottom);
+    // Commands that reached the band's rows and were drawn.
+    std::size_t drawn() const { return drawn_; }
 
    private:
     friend class DrawList;
@@ -75,6 +77,7 @@ class DrawList {
     int top_;
     int bottom_;
     std::size_t next_ = 0;
+    std::size_t drawn_ = 0;
     const Block* block_ = nullptr;
   };
 

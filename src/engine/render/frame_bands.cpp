@@ -40,6 +40,7 @@ void FrameBands::Start(const DrawList& list, const RasterTarget& start, int band
     slots_[i].band.reset();
     slots_[i].drawn.store(0, std::memory_order_relaxed);
   }
+  if (bands > 1) rows_.Cut(start.height, bands);
   closed_.store(false, std::memory_order_relaxed);
   helped_ = bands > 1 && workers_.threads() > 0;
   if (helped_) workers_.Start(workers_.threads(), job_);
@@ -49,6 +50,9 @@ void FrameBands::Finish() {
   closed_.store(true, std::memory_order_release);
   Drain(0);
   if (helped_) workers_.Wait();
+  for (int i = 0; bands_ > 1 && i < bands_; ++i) {
+    rows_.Note(i, slots_[i].band ? slots_[i].band->drawn() : 0);
+  }
   list_ = nullptr;
   start_ = nullptr;
 }
@@ -57,8 +61,11 @@ bool FrameBands::Take(int index, std::size_t ready) {
   Slot& slot = slots_[index];
   if (slot.taken.exchange(true, std::memory_order_acquire)) return false;
   if (!slot.band) {
-    int height = start_->height;
-    slot.band.emplace(*start_, height * index / bands_, height * (index + 1) / bands_);
+    if (bands_ > 1) {
+      slot.band.emplace(*start_, rows_.top(index), rows_.bottom(index));
+    } else {
+      slot.band.emplace(*start_, 0, start_->height);
+    }
   }
   list_->Replay(*slot.band, ready);
   slot.drawn.store(ready, std::memory_order_relaxed);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/band_rows.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/raster_target.h"
 #include "engine/render/raster_workers.h"
@@ -40,6 +41,7 @@ class FrameBands {
   bool Take(int index, std::size_t ready);
 
   RasterWorkers& workers_;
+  BandRows rows_;
   const DrawList* list_ = nullptr;
   const RasterTarget* start_ = nullptr;
   std::unique_ptr<Slot[]> slots_;
