@@ -145,7 +145,9 @@ class DrawList {
   std::unique_ptr<Block> first_;
   Block* last_;
   std::size_t size_ = 0;
-  std::atomic<std::size_t> published_ = 0;
+  // On a line of its own: waiting threads read it all the time, and the recording thread writes
+  // size_ with every command.
+  alignas(64) std::atomic<std::size_t> published_ = 0;
 };
 
 }  // namespace engine
