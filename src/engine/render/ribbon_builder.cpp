@@ -52,11 +52,15 @@ void RibbonBuilder::Build(std::span<const RibbonPoint> points, bool textured,
   vertices.clear();
   indices.clear();
   int pieces = 0;
+  // Each point's side is worked out once, for the pieces on both sides of it.
+  Vec2 side = points.empty() ? Vec2{} : SideAt(points, 0);
   for (std::size_t i = 0; i + 1 < points.size() && pieces < kMaxPieces; ++i) {
     const RibbonPoint& p = points[i];
     const RibbonPoint& q = points[i + 1];
-    Cut a{p.position, SideAt(points, i), p.halfWidth, p.color, p.u};
-    Cut b{q.position, SideAt(points, i + 1), q.halfWidth, q.color, q.u};
+    Vec2 next = SideAt(points, i + 1);
+    Cut a{p.position, side, p.halfWidth, p.color, p.u};
+    Cut b{q.position, next, q.halfWidth, q.color, q.u};
+    side = next;
     if (!textured) {
       AddPiece(a, b, 0, vertices, indices);
       ++pieces;
