@@ -45,7 +45,9 @@ void LineRenderer::SetPositions(std::span<const Vec3> positions) {
 void LineRenderer::Draw(Painter& painter, const Camera& camera) {
   if (positions_.size() < 2) return;
   WorldToScreen map = useWorldSpace ? WorldToScreen(camera) : WorldToScreen(transform(), camera);
-  std::vector<float> along(positions_.size(), 0);
+  Painter::Scratch& scratch = painter.scratch();
+  std::vector<float>& along = scratch.along;
+  along.assign(positions_.size(), 0);
   for (std::size_t i = 1; i < positions_.size(); ++i) {
     along[i] = along[i - 1] + Vec2::Distance(positions_[i].xy(), positions_[i - 1].xy());
   }
@@ -54,17 +56,15 @@ void LineRenderer::Draw(Painter& painter, const Camera& camera) {
   float repeat = material().mainTextureScale().x;
   Color tint = material().color();
   float scale = camera.pixelsPerUnit() * 0.5f;
-  std::vector<RibbonPoint> points;
-  points.reserve(positions_.size());
+  std::vector<RibbonPoint>& points = scratch.ribbon;
+  points.clear();
   for (std::size_t i = 0; i < positions_.size(); ++i) {
     float t = total > 0 ? along[i] / total : 0;
     points.push_back({map(positions_[i].xy()), (startWidth + (endWidth - startWidth) * t) * scale,
                       Color::Multiply(Color::Lerp(startColor, endColor, t), tint), t * repeat});
   }
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
-  RibbonBuilder::Build(points, texture != nullptr && repeat > 0, vertices, indices);
-  painter.DrawTriangles(texture, vertices, indices);
+  RibbonBuilder::Build(points, texture != nullptr && repeat > 0, scratch.vertices, scratch.indices);
+  painter.DrawTriangles(texture, scratch.vertices, scratch.indices);
 }
 
 }  // namespace engine

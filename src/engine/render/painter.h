@@ -5,11 +5,13 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/vec2.h"
 #include "engine/render/quad.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/ribbon_builder.h"
 #include "engine/render/screen_rect.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_cache.h"
@@ -21,6 +23,16 @@ namespace engine {
 
 class Painter {
  public:
+  // Kept buffers the world renderers build their triangles in: DrawTriangles takes what it is
+  // given at once, so each renderer builds over the last one's and drawing asks nothing of the
+  // heap once they have grown.
+  struct Scratch {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<RibbonPoint> ribbon;
+    std::vector<float> along;
+  };
+
   Painter(RenderBackend& backend, FontLibrary& fonts);
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -59,12 +71,14 @@ class Painter {
   static Quad RectQuad(Vec2 position, Vec2 size, Vec2 pivot, float degrees);
 
   TextCache& textCache() { return text_cache_; }
+  Scratch& scratch() { return scratch_; }
   void EndFrame();
 
  private:
   RenderBackend& backend_;
   FontLibrary& fonts_;
   TextCache text_cache_;
+  Scratch scratch_;
   int width_ = 0;
   int height_ = 0;
 };

@@ -99,10 +99,10 @@ void ParticleSystem::Draw(Painter& painter, const Camera& camera) {
   Color tint = material().color();
   Vec2 base = worldSpace ? Vec2{} : Origin();
   float scale = camera.pixelsPerUnit();
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
-  vertices.reserve(particles_.size() * 4);
-  indices.reserve(particles_.size() * 6);
+  std::vector<Vertex>& vertices = painter.scratch().vertices;
+  std::vector<int>& indices = painter.scratch().indices;
+  vertices.clear();
+  indices.clear();
   for (const Particle& p : particles_) {
     float t = p.age / p.lifetime;
     float half = p.size * (1 + (endSizeFactor - 1) * t) * scale * 0.5f;

@@ -48,15 +48,17 @@ void TrailRenderer::Draw(Painter& painter, const Camera& camera) {
     return RibbonPoint{map(world), (startWidth + (endWidth - startWidth) * t) * scale,
                        Color::Multiply(Color::Lerp(startColor, endColor, t), tint), u * repeat};
   };
-  ribbon_.clear();
+  Painter::Scratch& scratch = painter.scratch();
+  std::vector<RibbonPoint>& ribbon = scratch.ribbon;
+  ribbon.clear();
   // The head follows the object between added points, while it still emits.
-  if (emitting) ribbon_.push_back(point(transform().position().xy(), now_, 0));
+  if (emitting) ribbon.push_back(point(transform().position().xy(), now_, 0));
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) {
-    float u = static_cast<float>(ribbon_.size()) / static_cast<float>(points_.size());
-    ribbon_.push_back(point(it->position, it->born, u));
+    float u = static_cast<float>(ribbon.size()) / static_cast<float>(points_.size());
+    ribbon.push_back(point(it->position, it->born, u));
   }
-  RibbonBuilder::Build(ribbon_, texture != nullptr && repeat > 0, vertices_, indices_);
-  painter.DrawTriangles(texture, vertices_, indices_);
+  RibbonBuilder::Build(ribbon, texture != nullptr && repeat > 0, scratch.vertices, scratch.indices);
+  painter.DrawTriangles(texture, scratch.vertices, scratch.indices);
 }
 
 }  // namespace engine

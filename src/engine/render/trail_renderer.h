@@ -9,8 +9,6 @@
 #include "engine/core/recycling_allocator.h"
 #include "engine/core/vec2.h"
 #include "engine/render/render_component.h"
-#include "engine/render/ribbon_builder.h"
-#include "engine/render/vertex.h"
 
 namespace engine {
 
@@ -44,10 +42,6 @@ class TrailRenderer : public RenderComponent {
   // In the scene's blocks: a fresh ball's trail reuses a gone one's buffer.
   std::vector<Point, RecyclingAllocator<Point>> points_;
   double now_ = 0;
-  // What the last frame drew, kept for its room: drawing then allocates nothing.
-  std::vector<RibbonPoint> ribbon_;
-  std::vector<Vertex> vertices_;
-  std::vector<int> indices_;
 };
 
 }  // namespace engine
