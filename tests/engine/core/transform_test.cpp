@@ -52,8 +52,6 @@ TEST_F(TransformTest, ChildOrderAndIndices) {
   EXPECT_EQ(root.transform().GetChild(5), nullptr);
 }
 
-}  // namespace
-
 TEST_F(TransformTest, ChangedSinceSeesChangesAnywhereUpTheChain) {
   auto& root = scene.CreateObject("root");
   auto& mid = scene.CreateObject("mid", &root);
@@ -75,3 +73,5 @@ TEST_F(TransformTest, ChangedSinceSeesChangesAnywhereUpTheChain) {
   leaf.transform().SetParent(&other.transform(), false);
   EXPECT_TRUE(t.ChangedSince(seen));
 }
+
+}  // namespace
