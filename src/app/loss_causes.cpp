@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -31,10 +32,13 @@ LossCauses::Cause LossCauses::Judge(const game::Hero& hero, engine::Vec2 before)
 }
 
 void LossCauses::CountSplits(const std::vector<game::Hero*>& heroes) {
-  for (game::Hero* hero : heroes) {
-    bool known = std::any_of(watched_.begin(), watched_.end(),
-                             [hero](const Watched& w) { return w.hero == hero; });
-    if (!known) ++splits_;
+  known_.clear();
+  for (const Watched& w : watched_) {
+    if (const game::Hero* hero = w.hero.get()) known_.push_back(hero);
+  }
+  std::sort(known_.begin(), known_.end(), std::less<>());
+  for (const game::Hero* hero : heroes) {
+    if (!std::binary_search(known_.begin(), known_.end(), hero, std::less<>())) ++splits_;
   }
 }
 
@@ -47,11 +51,13 @@ void LossCauses::OnFrameEnd(float /*realDelta*/) {
   } else if (manager) {
     const std::vector<game::Hero*>& heroes = manager->heroes();
     CountSplits(heroes);
+    current_.assign(heroes.begin(), heroes.end());
+    std::sort(current_.begin(), current_.end(), std::less<>());
     for (const Watched& w : watched_) {
       game::Hero* hero = w.hero.get();
       if (!hero) {
         ++lost_[kFellBehind];
-      } else if (std::find(heroes.begin(), heroes.end(), hero) == heroes.end()) {
+      } else if (!std::binary_search(current_.begin(), current_.end(), hero, std::less<>())) {
         ++lost_[Judge(*hero, w.position)];
       }
     }

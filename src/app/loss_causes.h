@@ -51,6 +51,9 @@ class LossCauses : public engine::FrameHook {
   std::uint32_t spike_ = 0;
   engine::Ref<game::HeroManager> manager_;
   std::vector<Watched> watched_;
+  // This frame's balls and last frame's live ones, sorted, for membership tests.
+  std::vector<const game::Hero*> current_;
+  std::vector<const game::Hero*> known_;
   std::array<int, kCauseCount> lost_{};
   int splits_ = 0;
 };
