@@ -86,13 +86,14 @@ class DrawList {
   DrawList& operator=(const DrawList&) = delete;
   ~DrawList();
 
-  // Made in place in the list: a frame adds a thousand or more.
-  template <class T>
-  void Add(T&& command) {
+  // A command of type T made from `fields` in place in the list: a frame adds a thousand or
+  // more.
+  template <class T, class... Fields>
+  void Add(Fields&&... fields) {
     std::size_t at = size_ % kBlock;
     if (at == 0 && size_ > 0) NextBlock();
-    last_->rows[at] = RowsOf(command);
-    last_->commands[at].template emplace<std::decay_t<T>>(std::forward<T>(command));
+    const T& made = last_->commands[at].template emplace<T>(std::forward<Fields>(fields)...);
+    last_->rows[at] = RowsOf(made);
     ++size_;
   }
   bool empty() const { return size_ == 0; }

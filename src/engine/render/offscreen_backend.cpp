@@ -79,9 +79,9 @@ void OffscreenBackend::EndFrame() {
   Finish();
 }
 
-template <class T>
-void OffscreenBackend::Submit(T&& command) {
-  list_.Add(std::forward<T>(command));
+template <class T, class... Fields>
+void OffscreenBackend::Submit(Fields&&... fields) {
+  list_.Add<T>(std::forward<Fields>(fields)...);
   if (!recording_) {
     list_start_ = target_;
     bands_drawing_.Start(list_, list_start_, 1);
@@ -98,11 +98,11 @@ void OffscreenBackend::Finish() {
 }
 
 void OffscreenBackend::Clear(Color color) {
-  Submit(DrawList::Clear{argb::Premultiply({color.r, color.g, color.b, 1})});
+  Submit<DrawList::Clear>(argb::Premultiply({color.r, color.g, color.b, 1}));
 }
 
 void OffscreenBackend::FillRect(const ScreenRect& rect, Color color) {
-  Submit(DrawList::Fill{rect.x, rect.y, rect.w, rect.h, argb::Premultiply(color)});
+  Submit<DrawList::Fill>(rect.x, rect.y, rect.w, rect.h, argb::Premultiply(color));
 }
 
 // Texture caches are filled here, on the caller's thread, so that drawing only reads them.
@@ -111,9 +111,9 @@ void OffscreenBackend::DrawQuad(const Texture* texture, const Quad& corners, Scr
   std::optional<UprightRect> rect = UprightRect::Of(corners);
   if (!texture) {
     if (rect) {
-      Submit(DrawList::Fill{rect->x, rect->y, rect->w, rect->h, argb::Premultiply(tint)});
+      Submit<DrawList::Fill>(rect->x, rect->y, rect->w, rect->h, argb::Premultiply(tint));
     } else {
-      Submit(DrawList::FlatQuad{corners, argb::Premultiply(tint)});
+      Submit<DrawList::FlatQuad>(corners, argb::Premultiply(tint));
     }
     return;
   }
@@ -132,10 +132,10 @@ void OffscreenBackend::DrawQuad(const Texture* texture, const Quad& corners, Scr
       list_.Reset();
       list_start_ = target_;
     }
-    Submit(DrawList::Copy{*rect, std::move(plan)});
+    Submit<DrawList::Copy>(*rect, std::move(plan));
   } else {
     texture->premultiplied();
-    Submit(DrawList::TexturedQuad{corners, texture, texels, argb::Tint::Of(tint)});
+    Submit<DrawList::TexturedQuad>(corners, texture, texels, argb::Tint::Of(tint));
   }
 }
 
@@ -183,7 +183,7 @@ bool OffscreenBackend::DrawAsPiece(const Texture* texture, std::span<const Verte
   float apart = std::max({std::abs(a.color.r - b.color.r), std::abs(a.color.g - b.color.g),
                           std::abs(a.color.b - b.color.b), std::abs(a.color.a - b.color.a)});
   if (!(off * apart * 255 <= 1)) return false;
-  Submit(DrawList::RibbonPiece{corners, a.color, b.color});
+  Submit<DrawList::RibbonPiece>(corners, a.color, b.color);
   return true;
 }
 
@@ -206,8 +206,8 @@ void OffscreenBackend::DrawTriangles(const Texture* texture, std::span<const Ver
       continue;
     }
     if (valid(i, 3)) {
-      Submit(DrawList::Triangle{texture, vertices[indices[i]], vertices[indices[i + 1]],
-                                vertices[indices[i + 2]]});
+      Submit<DrawList::Triangle>(texture, vertices[indices[i]], vertices[indices[i + 1]],
+                                 vertices[indices[i + 2]]);
     }
     i += 3;
   }
@@ -216,7 +216,7 @@ void OffscreenBackend::DrawTriangles(const Texture* texture, std::span<const Ver
 void OffscreenBackend::SetClip(std::optional<ScreenRect> rect) {
   SetClipBox(rect);
   if (recording_) {
-    list_.Add(DrawList::Clip{target_.clipX0, target_.clipY0, target_.clipX1, target_.clipY1});
+    list_.Add<DrawList::Clip>(target_.clipX0, target_.clipY0, target_.clipX1, target_.clipY1);
   }
 }
 

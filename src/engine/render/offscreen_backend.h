@@ -42,8 +42,8 @@ class OffscreenBackend : public RenderBackend {
 
  private:
   OffscreenBackend(int width, int height);
-  template <class T>
-  void Submit(T&& command);
+  template <class T, class... Fields>
+  void Submit(Fields&&... fields);
   void Finish();
   void SetClipBox(std::optional<ScreenRect> rect);
   // Draws the six indices from `at` as one quad when they make an upright rectangle of one
