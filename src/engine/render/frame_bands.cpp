@@ -38,7 +38,7 @@ void FrameBands::Start(const DrawList& list, const RasterTarget& start, int band
   }
   for (int i = 0; i < bands; ++i) {
     slots_[i].band.reset();
-    slots_[i].drawn.store(0, std::memory_order_relaxed);
+    slots_[i].reached.store(0, std::memory_order_relaxed);
   }
   if (bands > 1) rows_.Cut(start.height, bands);
   closed_.store(false, std::memory_order_relaxed);
@@ -68,7 +68,7 @@ bool FrameBands::Take(int index, std::size_t ready) {
     }
   }
   list_->Replay(*slot.band, ready);
-  slot.drawn.store(ready, std::memory_order_relaxed);
+  slot.reached.store(ready, std::memory_order_relaxed);
   slot.taken.store(false, std::memory_order_release);
   return true;
 }
@@ -82,7 +82,7 @@ void FrameBands::Drain(int first) {
     bool drew = false;
     for (int k = 0; k < bands_; ++k) {
       int index = (first + k) % bands_;
-      if (slots_[index].drawn.load(std::memory_order_relaxed) >= ready) continue;
+      if (slots_[index].reached.load(std::memory_order_relaxed) >= ready) continue;
       drew |= Take(index, ready);
     }
     if (drew) {

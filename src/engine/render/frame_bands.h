@@ -30,14 +30,14 @@ class FrameBands {
  private:
   struct alignas(64) Slot {
     std::optional<DrawList::Band> band;
-    // Commands the band has drawn, read by threads looking for one that is behind.
-    std::atomic<std::size_t> drawn = 0;
+    // Commands the band has got through, read by threads looking for one that is behind.
+    std::atomic<std::size_t> reached = 0;
     std::atomic<bool> taken = false;
   };
   // One thread's share: bands that are behind, looked for from `first` on, until the list is
   // closed and none is left behind.
   void Drain(int first);
-  // Draws the band in `slot` up to `ready` commands; false when another thread holds it.
+  // Draws band `index` up to `ready` commands; false when another thread holds it.
   bool Take(int index, std::size_t ready);
 
   RasterWorkers& workers_;
