@@ -1,6 +1,7 @@
 #include "engine/core/block_recycler.h"
 
 #include <algorithm>
+#include <bit>
 #include <new>
 
 namespace engine {
@@ -14,6 +15,10 @@ struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) BlockRecycler::Slab {
   Slab* next;
 };
 
+BlockRecycler::BlockRecycler() {
+  for (std::size_t sizeClass = 1; sizeClass < kClasses; ++sizeClass) Grow(sizeClass);
+}
+
 BlockRecycler::~BlockRecycler() {
   while (slabs_) {
     Slab* next = slabs_->next;
@@ -22,10 +27,28 @@ BlockRecycler::~BlockRecycler() {
   }
 }
 
+// Up to 256 bytes in steps of 16; above, four steps a doubling, so that lists of near sizes
+// share a class, which then fills, and reaches its peak, sooner.
+std::size_t BlockRecycler::ClassOf(std::size_t size) {
+  if (size <= kFineBytes) return (std::max<std::size_t>(size, 1) + kGrain - 1) / kGrain;
+  std::size_t octave = static_cast<std::size_t>(std::bit_width(size - 1)) - 1;
+  std::size_t step = std::size_t{1} << (octave - 2);
+  std::size_t quarter = (size - (std::size_t{1} << octave) + step - 1) / step;
+  return kFineBytes / kGrain + (octave - std::bit_width(kFineBytes) + 1) * 4 + quarter;
+}
+
+std::size_t BlockRecycler::BytesOf(std::size_t sizeClass) {
+  std::size_t fine = kFineBytes / kGrain;
+  if (sizeClass <= fine) return sizeClass * kGrain;
+  std::size_t octave = kFineBytes << ((sizeClass - fine - 1) / 4);
+  return octave + ((sizeClass - fine - 1) % 4 + 1) * (octave / 4);
+}
+
 void* BlockRecycler::Take(BlockRecycler* home, std::size_t size) {
-  std::size_t sizeClass = (std::max<std::size_t>(size, 1) + kGrain - 1) / kGrain;
+  std::size_t sizeClass = ClassOf(size);
   if (!home || sizeClass >= kClasses) {
-    auto* header = static_cast<Header*>(::operator new(sizeof(Header) + sizeClass * kGrain));
+    auto* header =
+        static_cast<Header*>(::operator new(sizeof(Header) + std::max<std::size_t>(size, 1)));
     header->home = nullptr;
     header->sizeClass = sizeClass;
     return header + 1;
@@ -38,9 +61,9 @@ void* BlockRecycler::Take(BlockRecycler* home, std::size_t size) {
 }
 
 void BlockRecycler::Grow(std::size_t sizeClass) {
-  std::size_t stride = sizeof(Header) + sizeClass * kGrain;
-  std::size_t count = std::clamp(std::max(made_[sizeClass], kFirstSlabBytes / stride),
-                                 std::size_t{1}, kSlabBytes / stride);
+  std::size_t stride = sizeof(Header) + BytesOf(sizeClass);
+  std::size_t first = std::max(kFirstSlabBytes / stride, kFirstSlabBlocks);
+  std::size_t count = std::min(std::max(made_[sizeClass], first), kSlabBytes / stride);
   auto* slab = static_cast<Slab*>(::operator new(sizeof(Slab) + count * stride));
   slab->next = slabs_;
   slabs_ = slab;

@@ -182,14 +182,16 @@ TEST(BlockRecyclerTest, KeepsBlocksBySizeAndLeavesLargeOnesToTheHeap) {
 
 TEST(BlockRecyclerTest, AClassThatRunsDryGrowsByAsManyBlocksAsItHasMade) {
   engine::BlockRecycler blocks;
-  std::vector<void*> taken{engine::BlockRecycler::Take(&blocks, 48)};
-  while (blocks.keptBlocks() > 0) taken.push_back(engine::BlockRecycler::Take(&blocks, 48));
-  std::size_t made = taken.size();
+  std::size_t start = blocks.keptBlocks();  // every class's first slab
+  std::vector<void*> taken;
+  do {
+    taken.push_back(engine::BlockRecycler::Take(&blocks, 48));
+  } while (blocks.keptBlocks() == start - taken.size());
+  std::size_t made = taken.size() - 1;  // the first slab, before the take that ran dry
   EXPECT_GT(made, 1u);
-  taken.push_back(engine::BlockRecycler::Take(&blocks, 48));
-  EXPECT_EQ(blocks.keptBlocks(), made - 1);
+  EXPECT_EQ(blocks.keptBlocks(), start - 1);  // a second slab as large as the first
   for (void* block : taken) engine::BlockRecycler::Give(block);
-  EXPECT_EQ(blocks.keptBlocks(), 2 * made);
+  EXPECT_EQ(blocks.keptBlocks(), start + made);
 }
 
 TEST(BlockRecyclerTest, AFreshContainerReusesADroppedOnesBuffer) {
