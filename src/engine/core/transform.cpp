@@ -81,6 +81,11 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
   return WorldMatrix().Apply(local);
 }
 
+std::array<Vec2, 3> Transform::TransformAxes() const {
+  Affine m = WorldMatrix();
+  return {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({0, 1})};
+}
+
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
   return WorldMatrix().Inverse().Apply(world);
 }

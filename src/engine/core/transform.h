@@ -1,6 +1,7 @@
 #pragma once
 // Position, z-rotation (degrees) and scale of an object, local to its parent, with ordered
 // children.
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,8 @@ class Transform {
   Vec3 lossyScale() const;
 
   Vec2 TransformPoint(Vec2 local) const;
+  // TransformPoint of the local origin, (1, 0) and (0, 1), from one look at the world matrix.
+  std::array<Vec2, 3> TransformAxes() const;
   Vec2 InverseTransformPoint(Vec2 world) const;
   Vec2 TransformDirection(Vec2 local) const;
 

@@ -40,6 +40,14 @@ Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
           pixel_height_ * 0.5f - (world.y - eye.y) * s};
 }
 
+void Camera::WorldToScreenPoints(std::span<Vec2> points) const {
+  Vec2 eye = transform().position().xy();
+  float s = pixelsPerUnit();
+  for (Vec2& p : points) {
+    p = {(p.x - eye.x) * s + pixel_width_ * 0.5f, pixel_height_ * 0.5f - (p.y - eye.y) * s};
+  }
+}
+
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
   Vec2 eye = transform().position().xy();
   float s = pixelsPerUnit();

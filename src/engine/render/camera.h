@@ -1,6 +1,8 @@
 #pragma once
 // The orthographic camera: it shows 2 × orthographicSize world units of height around its
 // position, and as much width as the output's aspect ratio gives. World y runs up, screen y down.
+#include <span>
+
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/vec2.h"
@@ -34,6 +36,8 @@ class Camera : public Component {
 
   // Screen points are output pixels from the top-left, y down.
   Vec2 WorldToScreenPoint(Vec2 world) const;
+  // WorldToScreenPoint of each point, with the camera's position read once.
+  void WorldToScreenPoints(std::span<Vec2> points) const;
   Vec2 ScreenToWorldPoint(Vec2 screen) const;
 
   // Takes the renderer's output size, when the scene has a renderer, and joins its camera list.

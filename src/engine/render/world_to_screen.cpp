@@ -3,15 +3,19 @@
 namespace engine {
 
 WorldToScreen::WorldToScreen(const Transform& transform, const Camera& camera) {
-  origin_ = camera.WorldToScreenPoint(transform.TransformPoint({0, 0}));
-  x_ = camera.WorldToScreenPoint(transform.TransformPoint({1, 0})) - origin_;
-  y_ = camera.WorldToScreenPoint(transform.TransformPoint({0, 1})) - origin_;
+  std::array<Vec2, 3> axes = transform.TransformAxes();
+  camera.WorldToScreenPoints(axes);
+  origin_ = axes[0];
+  x_ = axes[1] - origin_;
+  y_ = axes[2] - origin_;
 }
 
 WorldToScreen::WorldToScreen(const Camera& camera) {
-  origin_ = camera.WorldToScreenPoint({0, 0});
-  x_ = camera.WorldToScreenPoint({1, 0}) - origin_;
-  y_ = camera.WorldToScreenPoint({0, 1}) - origin_;
+  std::array<Vec2, 3> axes{Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}};
+  camera.WorldToScreenPoints(axes);
+  origin_ = axes[0];
+  x_ = axes[1] - origin_;
+  y_ = axes[2] - origin_;
 }
 
 }  // namespace engine
