@@ -63,8 +63,7 @@ void LineRenderer::Draw(Painter& painter, const Camera& camera) {
     points.push_back({map(positions_[i].xy()), (startWidth + (endWidth - startWidth) * t) * scale,
                       Color::Multiply(Color::Lerp(startColor, endColor, t), tint), t * repeat});
   }
-  RibbonBuilder::Build(points, texture != nullptr && repeat > 0, scratch.vertices, scratch.indices);
-  painter.DrawTriangles(texture, scratch.vertices, scratch.indices);
+  painter.DrawRibbon(texture, points, texture != nullptr && repeat > 0);
 }
 
 }  // namespace engine

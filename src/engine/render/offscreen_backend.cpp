@@ -139,13 +139,8 @@ void OffscreenBackend::DrawQuad(const Texture* texture, const Quad& corners, Scr
   }
 }
 
-bool OffscreenBackend::DrawAsQuad(const Texture* texture, std::span<const Vertex> vertices,
-                                  const int* at) {
-  if (at[3] != at[0] || at[4] != at[2]) return false;
-  const Vertex& a = vertices[at[0]];
-  const Vertex& b = vertices[at[1]];
-  const Vertex& c = vertices[at[2]];
-  const Vertex& d = vertices[at[5]];
+bool OffscreenBackend::DrawAsQuad(const Texture* texture, const Vertex& a, const Vertex& b,
+                                  const Vertex& c, const Vertex& d) {
   if (a.color != b.color || a.color != c.color || a.color != d.color) return false;
   if (a.uv.y != b.uv.y || b.uv.x != c.uv.x || c.uv.y != d.uv.y || d.uv.x != a.uv.x) return false;
   if (!UprightRect::Of({a.position, b.position, c.position, d.position})) return false;
@@ -154,13 +149,9 @@ bool OffscreenBackend::DrawAsQuad(const Texture* texture, std::span<const Vertex
   return true;
 }
 
-bool OffscreenBackend::DrawAsPiece(const Texture* texture, std::span<const Vertex> vertices,
-                                   const int* at) {
-  if (texture || at[3] != at[0] || at[4] != at[2]) return false;
-  const Vertex& a = vertices[at[0]];
-  const Vertex& b = vertices[at[1]];
-  const Vertex& c = vertices[at[2]];
-  const Vertex& d = vertices[at[5]];
+bool OffscreenBackend::DrawAsPiece(const Texture* texture, const Vertex& a, const Vertex& b,
+                                   const Vertex& c, const Vertex& d) {
+  if (texture) return false;
   if (a.color != d.color || b.color != c.color) return false;
   Quad corners{a.position, b.position, c.position, d.position};
   // Every turn the same way round: convex, neither crossed nor folded flat.
@@ -187,6 +178,32 @@ bool OffscreenBackend::DrawAsPiece(const Texture* texture, std::span<const Verte
   return true;
 }
 
+bool OffscreenBackend::DrawAsOne(const Texture* texture, std::span<const Vertex> vertices,
+                                 const int* at) {
+  if (at[3] != at[0] || at[4] != at[2]) return false;
+  const Vertex& a = vertices[at[0]];
+  const Vertex& b = vertices[at[1]];
+  const Vertex& c = vertices[at[2]];
+  const Vertex& d = vertices[at[5]];
+  return DrawAsQuad(texture, a, b, c, d) || DrawAsPiece(texture, a, b, c, d);
+}
+
+void OffscreenBackend::DrawPiece(const Texture* texture, const Vertex& a, const Vertex& b,
+                                 const Vertex& c, const Vertex& d) {
+  if (DrawAsQuad(texture, a, b, c, d) || DrawAsPiece(texture, a, b, c, d)) return;
+  Submit<DrawList::Triangle>(texture, a, b, c);
+  Submit<DrawList::Triangle>(texture, a, c, d);
+}
+
+void OffscreenBackend::DrawRibbon(const Texture* texture, std::span<const RibbonPoint> points,
+                                  bool textured, std::vector<Vertex>& /*vertices*/,
+                                  std::vector<int>& /*indices*/) {
+  if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;
+  if (texture) texture->premultiplied();
+  PieceSink sink(*this, texture);
+  RibbonBuilder::Build(points, textured, sink);
+}
+
 void OffscreenBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                      std::span<const int> indices) {
   if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;
@@ -199,9 +216,7 @@ void OffscreenBackend::DrawTriangles(const Texture* texture, std::span<const Ver
   };
   std::size_t i = 0;
   while (i + 3 <= indices.size()) {
-    if (i + 6 <= indices.size() && valid(i, 6) &&
-        (DrawAsQuad(texture, vertices, &indices[i]) ||
-         DrawAsPiece(texture, vertices, &indices[i]))) {
+    if (i + 6 <= indices.size() && valid(i, 6) && DrawAsOne(texture, vertices, &indices[i])) {
       i += 6;
       continue;
     }

@@ -31,6 +31,9 @@ class OffscreenBackend : public RenderBackend {
   void DrawQuad(const Texture* texture, const Quad& corners, ScreenRect uv, Color tint) override;
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                      std::span<const int> indices) override;
+  // Each piece is drawn as the builder makes it, without a round through triangle lists.
+  void DrawRibbon(const Texture* texture, std::span<const RibbonPoint> points, bool textured,
+                  std::vector<Vertex>& vertices, std::vector<int>& indices) override;
   void SetClip(std::optional<ScreenRect> rect) override;
   void FrameComing() override { workers_.Wake(); }
   void BeginFrame() override;
@@ -46,12 +49,33 @@ class OffscreenBackend : public RenderBackend {
   void Submit(Fields&&... fields);
   void Finish();
   void SetClipBox(std::optional<ScreenRect> rect);
-  // Draws the six indices from `at` as one quad when they make an upright rectangle of one
-  // colour with its texture region laid straight; false otherwise.
-  bool DrawAsQuad(const Texture* texture, std::span<const Vertex> vertices, const int* at);
-  // Records the six indices from `at` as one ribbon piece when they make a convex quad, untextured,
-  // coloured alike at each end; false otherwise.
-  bool DrawAsPiece(const Texture* texture, std::span<const Vertex> vertices, const int* at);
+  class PieceSink final : public RibbonBuilder::Sink {
+   public:
+    PieceSink(OffscreenBackend& backend, const Texture* texture)
+        : backend_(backend), texture_(texture) {}
+    void Piece(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) override {
+      backend_.DrawPiece(texture_, a, b, c, d);
+    }
+
+   private:
+    OffscreenBackend& backend_;
+    const Texture* texture_;
+  };
+
+  // The six indices from `at`, when they are triangles (a b c) and (a c d), drawn as one quad
+  // or one ribbon piece if they make one; false otherwise.
+  bool DrawAsOne(const Texture* texture, std::span<const Vertex> vertices, const int* at);
+  // Triangles (a b c) and (a c d), as one quad or ribbon piece if they make one.
+  void DrawPiece(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c,
+                 const Vertex& d);
+  // Draws a b c d as one quad when they make an upright rectangle of one colour with its
+  // texture region laid straight; false otherwise.
+  bool DrawAsQuad(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c,
+                  const Vertex& d);
+  // Records a b c d as one ribbon piece when they make a convex quad, untextured, coloured
+  // alike at each end; false otherwise.
+  bool DrawAsPiece(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c,
+                   const Vertex& d);
 
   std::vector<std::uint32_t> pixels_;
   // The clip as set now, and as it was when the calls waiting in the list began.

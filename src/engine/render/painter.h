@@ -49,6 +49,9 @@ class Painter {
                      std::span<const int> indices) {
     backend_.DrawTriangles(texture, vertices, indices);
   }
+  void DrawRibbon(const Texture* texture, std::span<const RibbonPoint> points, bool textured) {
+    backend_.DrawRibbon(texture, points, textured, scratch_.vertices, scratch_.indices);
+  }
   // `uv` is the texture region in [0, 1] (x, y from the top-left, w, h).
   void DrawQuad(const Texture* texture, const Quad& corners, ScreenRect uv, Color tint) {
     backend_.DrawQuad(texture, corners, uv, tint);

@@ -3,10 +3,12 @@
 // offscreen picture through our own rasteriser. The painter speaks only to this interface.
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/render/pixel_buffer.h"
 #include "engine/render/quad.h"
+#include "engine/render/ribbon_builder.h"
 #include "engine/render/screen_rect.h"
 #include "engine/render/texture.h"
 #include "engine/render/vertex.h"
@@ -34,6 +36,13 @@ class RenderBackend {
   // Triangles as index triples into `vertices`; a null texture fills with the vertex colours.
   virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const int> indices) = 0;
+  // The ribbon through `points` (see RibbonBuilder), its triangles built in the kept buffers
+  // when the backend draws triangles.
+  virtual void DrawRibbon(const Texture* texture, std::span<const RibbonPoint> points,
+                          bool textured, std::vector<Vertex>& vertices, std::vector<int>& indices) {
+    RibbonBuilder::Build(points, textured, vertices, indices);
+    DrawTriangles(texture, vertices, indices);
+  }
   // Drawing outside `rect` is cut off until the clip is cleared with nullopt.
   virtual void SetClip(std::optional<ScreenRect> rect) = 0;
   // A frame is about to be drawn this frame: a backend drawing on threads wakes them now, so

@@ -36,21 +36,39 @@ Cut Lerp(const Cut& a, const Cut& b, float t) {
           a.u + (b.u - a.u) * t};
 }
 
-void AddPiece(const Cut& a, const Cut& b, float base, std::vector<Vertex>& vertices,
-              std::vector<int>& indices) {
-  int first = static_cast<int>(vertices.size());
-  vertices.push_back({a.position + a.side * a.halfWidth, a.color, {a.u - base, 0}});
-  vertices.push_back({b.position + b.side * b.halfWidth, b.color, {b.u - base, 0}});
-  vertices.push_back({b.position - b.side * b.halfWidth, b.color, {b.u - base, 1}});
-  vertices.push_back({a.position - a.side * a.halfWidth, a.color, {a.u - base, 1}});
-  for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+void AddPiece(const Cut& a, const Cut& b, float base, RibbonBuilder::Sink& sink) {
+  sink.Piece({a.position + a.side * a.halfWidth, a.color, {a.u - base, 0}},
+             {b.position + b.side * b.halfWidth, b.color, {b.u - base, 0}},
+             {b.position - b.side * b.halfWidth, b.color, {b.u - base, 1}},
+             {a.position - a.side * a.halfWidth, a.color, {a.u - base, 1}});
 }
+
+class TriangleSink final : public RibbonBuilder::Sink {
+ public:
+  TriangleSink(std::vector<Vertex>& vertices, std::vector<int>& indices)
+      : vertices_(vertices), indices_(indices) {}
+
+  void Piece(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) override {
+    int first = static_cast<int>(vertices_.size());
+    for (const Vertex* v : {&a, &b, &c, &d}) vertices_.push_back(*v);
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+  }
+
+ private:
+  std::vector<Vertex>& vertices_;
+  std::vector<int>& indices_;
+};
 }  // namespace
 
 void RibbonBuilder::Build(std::span<const RibbonPoint> points, bool textured,
                           std::vector<Vertex>& vertices, std::vector<int>& indices) {
   vertices.clear();
   indices.clear();
+  TriangleSink sink(vertices, indices);
+  Build(points, textured, sink);
+}
+
+void RibbonBuilder::Build(std::span<const RibbonPoint> points, bool textured, Sink& sink) {
   int pieces = 0;
   // Each point's side is worked out once, for the pieces on both sides of it.
   Vec2 side = points.empty() ? Vec2{} : SideAt(points, 0);
@@ -62,7 +80,7 @@ void RibbonBuilder::Build(std::span<const RibbonPoint> points, bool textured,
     Cut b{q.position, next, q.halfWidth, q.color, q.u};
     side = next;
     if (!textured) {
-      AddPiece(a, b, 0, vertices, indices);
+      AddPiece(a, b, 0, sink);
       ++pieces;
       continue;
     }
@@ -73,11 +91,11 @@ void RibbonBuilder::Build(std::span<const RibbonPoint> points, bool textured,
     for (float k = std::floor(lo) + 1; k < hi && pieces < kMaxPieces; k += 1) {
       Cut to = Lerp(a, b, (k - a.u) / (b.u - a.u));
       to.u = k;
-      AddPiece(from, to, std::floor(std::min(from.u, to.u)), vertices, indices);
+      AddPiece(from, to, std::floor(std::min(from.u, to.u)), sink);
       from = to;
       ++pieces;
     }
-    AddPiece(from, b, std::floor(std::min(from.u, b.u)), vertices, indices);
+    AddPiece(from, b, std::floor(std::min(from.u, b.u)), sink);
     ++pieces;
   }
 }

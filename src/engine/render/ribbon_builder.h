@@ -22,8 +22,18 @@ class RibbonBuilder {
  public:
   static constexpr int kMaxPieces = 8192;
 
+  // Takes each piece in turn: corners a b c d, drawn as triangles (a b c) and (a c d).
+  class Sink {
+   public:
+    virtual void Piece(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) = 0;
+
+   protected:
+    ~Sink() = default;
+  };
+
   static void Build(std::span<const RibbonPoint> points, bool textured,
                     std::vector<Vertex>& vertices, std::vector<int>& indices);
+  static void Build(std::span<const RibbonPoint> points, bool textured, Sink& sink);
 };
 
 }  // namespace engine

@@ -57,8 +57,7 @@ void TrailRenderer::Draw(Painter& painter, const Camera& camera) {
     float u = static_cast<float>(ribbon.size()) / static_cast<float>(points_.size());
     ribbon.push_back(point(it->position, it->born, u));
   }
-  RibbonBuilder::Build(ribbon, texture != nullptr && repeat > 0, scratch.vertices, scratch.indices);
-  painter.DrawTriangles(texture, scratch.vertices, scratch.indices);
+  painter.DrawRibbon(texture, ribbon, texture != nullptr && repeat > 0);
 }
 
 }  // namespace engine

@@ -1,0 +1,71 @@
+// A ribbon handed to the offscreen backend whole draws the same pixels as its triangles.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/render/offscreen_backend.h"
+#include "engine/render/ribbon_builder.h"
+
+namespace render_test {
+namespace {
+
+using engine::Color;
+using engine::RibbonPoint;
+
+std::shared_ptr<engine::Texture> Checks() {
+  engine::PixelBuffer pixels(8, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 8; ++x) pixels.Set(x, y, Color(x % 2, y % 2, 0.5f, (x + y) % 3 / 2.0f));
+  }
+  return engine::Texture::Create(std::move(pixels));
+}
+
+// Straight runs, sharp bends, a fold back and an upright run of one colour.
+std::vector<RibbonPoint> Zigzag() {
+  const Color kHead = Color::White().WithAlpha(0.9f);
+  const Color kTail(0.2f, 0.6f, 1.0f, 0.2f);
+  const float xs[] = {4, 30, 56, 60, 20, 70, 70, 70};
+  const float ys[] = {10, 12, 40, 8, 30, 20, 34, 46};
+  std::vector<RibbonPoint> points;
+  for (int i = 0; i < 8; ++i) {
+    Color c = i >= 5 ? kHead : Color::Lerp(kHead, kTail, i / 4.0f);
+    points.push_back({{xs[i], ys[i]}, 2.0f + static_cast<float>(i % 3), c, i * 0.7f});
+  }
+  return points;
+}
+
+engine::PixelBuffer Draw(const engine::Texture* texture, bool whole) {
+  std::string error;
+  auto backend = engine::OffscreenBackend::Create(80, 56, error);
+  EXPECT_TRUE(backend) << error;
+  backend->SetBands(3);
+  std::vector<RibbonPoint> points = Zigzag();
+  std::vector<engine::Vertex> vertices;
+  std::vector<int> indices;
+  backend->BeginFrame();
+  backend->Clear(Color(0.2f, 0.3f, 0.1f));
+  if (whole) {
+    backend->DrawRibbon(texture, points, texture != nullptr, vertices, indices);
+  } else {
+    engine::RibbonBuilder::Build(points, texture != nullptr, vertices, indices);
+    backend->DrawTriangles(texture, vertices, indices);
+  }
+  backend->EndFrame();
+  return backend->ReadPixels();
+}
+
+TEST(RibbonDrawing, WholeRibbonLooksLikeItsTriangles) {
+  auto checks = Checks();
+  for (const engine::Texture* texture : {static_cast<const engine::Texture*>(nullptr),
+                                         static_cast<const engine::Texture*>(checks.get())}) {
+    engine::PixelBuffer whole = Draw(texture, true);
+    engine::PixelBuffer triangles = Draw(texture, false);
+    EXPECT_EQ(std::memcmp(whole.data(), triangles.data(), whole.pitch() * whole.height()), 0)
+        << (texture ? "textured" : "plain");
+  }
+}
+
+}  // namespace
+}  // namespace render_test
