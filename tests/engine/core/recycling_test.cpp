@@ -122,6 +122,23 @@ TEST_F(RecyclingTest, AShellStillWatchedWearsATokenThatAHandleLetGo) {
   EXPECT_EQ(third.lifeToken().get(), firstToken);  // let go by its handle, so worn again
 }
 
+TEST_F(RecyclingTest, AShellTakenWhileEveryNearOneIsWatchedLeavesTheirHandlesGone) {
+  // More watched shells than a new object looks past for one no handle watches.
+  std::vector<engine::Ref<GameObject>> watches;
+  std::set<const GameObject*> shells;
+  for (int i = 0; i < 40; ++i) {
+    GameObject& object = scene.CreateObject("watched");
+    watches.emplace_back(&object);
+    shells.insert(&object);
+    scene.Destroy(object);
+  }
+  Frames(1);
+  GameObject& fresh = scene.CreateObject("fresh");
+  ASSERT_TRUE(shells.contains(&fresh));
+  for (const engine::Ref<GameObject>& watch : watches) EXPECT_FALSE(watch);
+  EXPECT_TRUE(engine::Ref<GameObject>(&fresh));
+}
+
 TEST_F(RecyclingTest, AChildDestroyedAloneLeavesItsParentAndComesBackWithout) {
   GameObject& parent = scene.CreateObject("parent");
   GameObject& child = scene.CreateObject("child", &parent);
