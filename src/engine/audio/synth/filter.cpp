@@ -2,9 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace engine {
+
+namespace {
+
+// One float per filter; each operator works lane by lane, rounding as the scalar one does.
+using FilterLanes = float __attribute__((vector_size(16)));
+using FilterLaneBits = std::int32_t __attribute__((vector_size(16)));
+
+FilterLaneBits LaneMask(const std::array<FilterMode, 4>& modes, FilterMode mode) {
+  FilterLaneBits mask{};
+  for (int j = 0; j < 4; ++j) mask[j] = modes[j] == mode ? -1 : 0;
+  return mask;
+}
+
+}  // namespace
 
 Filter::Filter(const FilterSettings& settings, int sampleRate) : mode_(settings.mode) {
   float nyquist = 0.5f * static_cast<float>(sampleRate);
@@ -96,6 +111,60 @@ void Filter::RunPair(Filter& a, float* aSamples, Filter& b, float* bSamples, int
   }
   a.Store(sa);
   b.Store(sb);
+}
+
+void Filter::ProcessFour(const std::array<Filter*, 4>& filters,
+                         const std::array<float*, 4>& samples, const std::array<int, 4>& frames) {
+  int all = *std::min_element(frames.begin(), frames.end());
+  RunFour(filters, samples, all);
+  for (int j = 0; j < 4; ++j) filters[j]->Process(samples[j] + all, frames[j] - all);
+}
+
+// Every lane works out all three outputs and keeps its own mode's; a lane without a filter keeps
+// its input.
+void Filter::RunFour(const std::array<Filter*, 4>& filters, const std::array<float*, 4>& samples,
+                     int frames) {
+  FilterLanes k, a1, a2, a3, ic1, ic2;
+  std::array<FilterMode, 4> modes;
+  for (int j = 0; j < 4; ++j) {
+    const Filter& f = *filters[j];
+    modes[j] = f.mode_;
+    k[j] = f.k_;
+    a1[j] = f.a1_;
+    a2[j] = f.a2_;
+    a3[j] = f.a3_;
+    ic1[j] = f.ic1_;
+    ic2[j] = f.ic2_;
+  }
+  const FilterLaneBits low = LaneMask(modes, FilterMode::LowPass);
+  const FilterLaneBits high = LaneMask(modes, FilterMode::HighPass);
+  const FilterLaneBits band = LaneMask(modes, FilterMode::BandPass);
+  const FilterLaneBits none = LaneMask(modes, FilterMode::None);
+  float* const s0 = samples[0];
+  float* const s1 = samples[1];
+  float* const s2 = samples[2];
+  float* const s3 = samples[3];
+  for (int i = 0; i < frames; ++i) {
+    const FilterLanes in = {s0[i], s1[i], s2[i], s3[i]};
+    FilterLanes v3 = in - ic2;
+    FilterLanes v1 = a1 * ic1 + a2 * v3;
+    FilterLanes v2 = ic2 + a2 * ic1 + a3 * v3;
+    ic1 = 2.0f * v1 - ic1;
+    ic2 = 2.0f * v2 - ic2;
+    FilterLanes hp = in - k * v1 - v2;
+    auto out = reinterpret_cast<FilterLanes>((reinterpret_cast<FilterLaneBits>(v2) & low) |
+                                             (reinterpret_cast<FilterLaneBits>(hp) & high) |
+                                             (reinterpret_cast<FilterLaneBits>(v1) & band) |
+                                             (reinterpret_cast<FilterLaneBits>(in) & none));
+    s0[i] = out[0];
+    s1[i] = out[1];
+    s2[i] = out[2];
+    s3[i] = out[3];
+  }
+  for (int j = 0; j < 4; ++j) {
+    filters[j]->ic1_ = ic1[j];
+    filters[j]->ic2_ = ic2[j];
+  }
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 // A two-pole state-variable filter (trapezoidal form: stable at every cutoff below Nyquist).
+#include <array>
+
 namespace engine {
 
 enum class FilterMode { None, LowPass, HighPass, BandPass };
@@ -20,6 +22,10 @@ class Filter {
   // recurrences overlap in time.
   static void ProcessPair(Filter& a, float* aSamples, int aFrames, Filter& b, float* bSamples,
                           int bFrames);
+  // Four filters over their own samples, one lane each of the same vector steps: each sample is
+  // the same as alone.
+  static void ProcessFour(const std::array<Filter*, 4>& filters,
+                          const std::array<float*, 4>& samples, const std::array<int, 4>& frames);
   bool active() const { return mode_ != FilterMode::None; }
 
  private:
@@ -41,6 +47,8 @@ class Filter {
   static void PairWith(Filter& a, float* aSamples, Filter& b, float* bSamples, int frames);
   template <FilterMode kFirst, FilterMode kSecond>
   static void RunPair(Filter& a, float* aSamples, Filter& b, float* bSamples, int frames);
+  static void RunFour(const std::array<Filter*, 4>& filters, const std::array<float*, 4>& samples,
+                      int frames);
 
   FilterMode mode_;
   float k_ = 1.0f;

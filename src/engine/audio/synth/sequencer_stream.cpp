@@ -34,11 +34,12 @@ void SequencerStream::StartDueNotes() {
   }
 }
 
-// Two by two, in order: each sample sums the voices as one by one would.
+// A group at a time, in order: each sample sums the voices as one by one would.
 void SequencerStream::MixVoices(float* out, int frames) {
-  std::size_t k = 0;
-  for (; k + 1 < voices_.size(); k += 2) Voice::MixPair(voices_[k], voices_[k + 1], out, frames);
-  if (k < voices_.size()) voices_[k].Mix(out, frames);
+  std::span<Voice> all(voices_);
+  for (std::size_t k = 0; k < all.size(); k += Voice::kGroup) {
+    Voice::MixGroup(all.subspan(k, std::min(Voice::kGroup, all.size() - k)), out, frames);
+  }
 }
 
 void SequencerStream::Read(float* interleaved, int frames) {

@@ -86,6 +86,45 @@ void Voice::MixPair(Voice& a, Voice& b, float* out, int frames) {
   }
 }
 
+void Voice::MixGroup(std::span<Voice> voices, float* out, int frames) {
+  std::array<int, kGroup> n{};
+  for (std::size_t j = 0; j < voices.size(); ++j) n[j] = voices[j].Remaining(frames);
+  GroupSamples samples;
+  for (int done = 0; done < *std::max_element(n.begin(), n.end()); done += kBlock) {
+    std::array<int, kGroup> m{};
+    for (std::size_t j = 0; j < voices.size(); ++j) {
+      m[j] = std::clamp(n[j] - done, 0, kBlock);
+      voices[j].RenderTone(samples[j].data(), m[j]);
+    }
+    FilterGroup(voices, samples, m);
+    for (std::size_t j = 0; j < voices.size(); ++j) {
+      voices[j].Finish(samples[j].data(), m[j], out + 2 * done);
+    }
+  }
+}
+
+void Voice::FilterGroup(std::span<Voice> voices, GroupSamples& samples,
+                        const std::array<int, kGroup>& frames) {
+  std::array<Filter*, 4> filters;
+  std::array<float*, 4> lanes;
+  std::array<int, 4> counts;
+  std::size_t held = 0;
+  for (std::size_t j = 0; j < voices.size(); ++j) {
+    if (!voices[j].filtered() || frames[j] == 0) continue;
+    filters[held] = &voices[j].filter_;
+    lanes[held] = samples[j].data();
+    counts[held] = frames[j];
+    if (++held == 4) {
+      Filter::ProcessFour(filters, lanes, counts);
+      held = 0;
+    }
+  }
+  if (held >= 2) {
+    Filter::ProcessPair(*filters[0], lanes[0], counts[0], *filters[1], lanes[1], counts[1]);
+  }
+  if (held % 2 == 1) filters[held - 1]->Process(lanes[held - 1], counts[held - 1]);
+}
+
 // Only the filter needs the samples themselves; an unfiltered voice just moves its phases on.
 void Voice::Skip(std::int64_t frames) {
   std::int64_t n = std::min(frames, length_ - frame_);

@@ -1,6 +1,9 @@
 #pragma once
 // One sounding note of an instrument, rendered sample by sample from its start.
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "engine/audio/synth/filter.h"
 #include "engine/audio/synth/instrument.h"
@@ -26,6 +29,10 @@ class Voice {
   // a.Mix(out, frames) then b.Mix(out, frames), the same samples summed in the same order, with
   // the two filters run side by side.
   static void MixPair(Voice& a, Voice& b, float* out, int frames);
+  // Up to kGroup voices mixed one after another, the same samples summed in the same order, with
+  // the filtered ones' filters run four at a time as lanes of one vector.
+  static constexpr std::size_t kGroup = 16;
+  static void MixGroup(std::span<Voice> voices, float* out, int frames);
   // Advances `frames` frames as if mixed, to resume a note part-way.
   void Skip(std::int64_t frames);
   // a.Skip(aFrames) and b.Skip(bFrames), two filtered voices' filters run side by side.
@@ -36,6 +43,11 @@ class Voice {
 
  private:
   static constexpr int kBlock = 128;
+  using GroupSamples = std::array<std::array<float, kBlock>, kGroup>;
+  // Filters the group's samples in place, `frames[j]` of voice j: four lanes at a time, the rest
+  // two by two or alone.
+  static void FilterGroup(std::span<Voice> voices, GroupSamples& samples,
+                          const std::array<int, kGroup>& frames);
   int Remaining(int frames) const;
   // The next `frames` (at most kBlock) samples before the filter: tone and noise.
   void RenderTone(float* samples, int frames);
