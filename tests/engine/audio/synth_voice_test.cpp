@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/audio/mixer.h"
@@ -93,6 +95,16 @@ TEST(SynthVoice, EnvelopeLevelsOfABlockAreLevelAtEachFrame) {
       float t = static_cast<float>(i) * secondsPerFrame;
       ASSERT_EQ(levels[i], c.envelope.Level(t, c.gate)) << "gate " << c.gate << " frame " << i;
     }
+  }
+  // Frame counts past an int's range, with a gate ending inside the block.
+  const Envelope envelope{0.01f, 0.1f, 0.5f, 20.0f};
+  const std::int64_t first = std::numeric_limits<std::int32_t>::max() - 256;
+  const float gate = static_cast<float>(first + 100) * secondsPerFrame;
+  std::vector<float> levels(512);
+  envelope.Levels(levels.data(), 512, first, secondsPerFrame, gate);
+  for (int i = 0; i < 512; ++i) {
+    float t = static_cast<float>(first + i) * secondsPerFrame;
+    ASSERT_EQ(levels[i], envelope.Level(t, gate)) << "frame " << i;
   }
 }
 

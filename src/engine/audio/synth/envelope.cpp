@@ -1,5 +1,9 @@
 #include "engine/audio/synth/envelope.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
 namespace engine {
 
 float Envelope::Level(float t, float gate) const {
@@ -9,22 +13,60 @@ float Envelope::Level(float t, float gate) const {
   return Held(gate) * (1.0f - since / release);
 }
 
-// Time only grows along the block, so each stage is one run of frames, each worked out with the
-// same operations as Level.
+namespace {
+
+using EnvelopeLanes = float __attribute__((vector_size(16)));
+using EnvelopeCounts = std::int32_t __attribute__((vector_size(16)));
+
+// out[i] = level(frame i's seconds) for i in [begin, end), four at a time while the frame counts
+// fit an int: an int converts to the same float as the wider count, lane by lane.
+template <typename Level>
+void FillLevels(float* out, int begin, int end, std::int64_t first, float secondsPerFrame,
+                Level level) {
+  int i = begin;
+  if (first >= 0 && first + end <= std::numeric_limits<std::int32_t>::max()) {
+    for (; i + 4 <= end; i += 4) {
+      EnvelopeCounts frames = static_cast<std::int32_t>(first + i) + EnvelopeCounts{0, 1, 2, 3};
+      EnvelopeLanes levels =
+          level(__builtin_convertvector(frames, EnvelopeLanes) * secondsPerFrame);
+      std::memcpy(out + i, &levels, sizeof levels);
+    }
+  }
+  for (; i < end; ++i) out[i] = level(static_cast<float>(first + i) * secondsPerFrame);
+}
+
+}  // namespace
+
+// Time only grows along the block, so each stage is one run of frames, found by halving with the
+// same tests as Level; each level is worked out with the same operations as Level.
 void Envelope::Levels(float* out, int frames, std::int64_t first, float secondsPerFrame,
                       float gate) const {
   auto time = [&](int i) { return static_cast<float>(first + i) * secondsPerFrame; };
-  int i = 0;
-  for (; i < frames && time(i) < gate && time(i) < attack; ++i) out[i] = time(i) / attack;
-  for (; i < frames && time(i) < gate && time(i) - attack < decay; ++i) {
-    out[i] = 1.0f - (1.0f - sustain) * (time(i) - attack) / decay;
-  }
-  for (; i < frames && time(i) < gate; ++i) out[i] = sustain;
-  const float held = Held(gate);
-  for (; i < frames && time(i) - gate < release; ++i) {
-    out[i] = held * (1.0f - (time(i) - gate) / release);
-  }
-  for (; i < frames; ++i) out[i] = 0.0f;
+  auto until = [&](int from, auto holds) {
+    int below = from, above = frames;
+    while (below < above) {
+      int middle = below + (above - below) / 2;
+      if (holds(time(middle))) {
+        below = middle + 1;
+      } else {
+        above = middle;
+      }
+    }
+    return below;
+  };
+  const float a = attack, d = decay, s = sustain, r = release;
+  const int rising = until(0, [&](float t) { return t < gate && t < a; });
+  FillLevels(out, 0, rising, first, secondsPerFrame, [=](auto t) { return t / a; });
+  const int falling = until(rising, [&](float t) { return t < gate && t - a < d; });
+  FillLevels(out, rising, falling, first, secondsPerFrame,
+             [=](auto t) { return 1.0f - (1.0f - s) * (t - a) / d; });
+  const int held = until(falling, [&](float t) { return t < gate; });
+  std::fill(out + falling, out + held, s);
+  const int releasing = until(held, [&](float t) { return t - gate < r; });
+  const float level = Held(gate);
+  FillLevels(out, held, releasing, first, secondsPerFrame,
+             [=](auto t) { return level * (1.0f - (t - gate) / r); });
+  std::fill(out + releasing, out + frames, 0.0f);
 }
 
 float Envelope::Held(float t) const {
