@@ -182,7 +182,7 @@ TEST(SynthVoice, AGroupMixesExactlyAsOneAfterTheOther) {
   band.filter = {FilterMode::BandPass, 900.0f, 2.0f};
   const Instrument kinds[] = {Instrument::Kick(), Instrument::Snare(), low, band,
                               Instrument::ClosedHiHat()};
-  for (std::size_t count : {3u, 5u, 7u, 11u}) {
+  for (std::size_t count : {3u, 4u, 5u, 7u, 11u}) {
     std::vector<Voice> alone, grouped;
     for (std::size_t j = 0; j < count; ++j) {
       NoteParams note;

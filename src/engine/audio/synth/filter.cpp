@@ -117,7 +117,10 @@ void Filter::ProcessFour(const std::array<Filter*, 4>& filters,
                          const std::array<float*, 4>& samples, const std::array<int, 4>& frames) {
   int all = *std::min_element(frames.begin(), frames.end());
   RunFour(filters, samples, all);
-  for (int j = 0; j < 4; ++j) filters[j]->Process(samples[j] + all, frames[j] - all);
+  for (int j = 0; j < 4; ++j) {
+    if (j == 0 || filters[j] != filters[j - 1])
+      filters[j]->Process(samples[j] + all, frames[j] - all);
+  }
 }
 
 // Every lane works out all three outputs and keeps its own mode's; a lane without a filter keeps

@@ -23,7 +23,8 @@ class Filter {
   static void ProcessPair(Filter& a, float* aSamples, int aFrames, Filter& b, float* bSamples,
                           int bFrames);
   // Four filters over their own samples, one lane each of the same vector steps: each sample is
-  // the same as alone.
+  // the same as alone. A filter may fill the next lane too, over the same samples and frames: both
+  // lanes work out the same values.
   static void ProcessFour(const std::array<Filter*, 4>& filters,
                           const std::array<float*, 4>& samples, const std::array<int, 4>& frames);
   bool active() const { return mode_ != FilterMode::None; }

@@ -141,10 +141,16 @@ void Voice::FilterGroup(std::span<Voice> voices, GroupSamples& samples,
       held = 0;
     }
   }
-  if (held >= 2) {
+  if (held == 3) {
+    filters[3] = filters[2];
+    lanes[3] = lanes[2];
+    counts[3] = counts[2];
+    Filter::ProcessFour(filters, lanes, counts);
+  } else if (held == 2) {
     Filter::ProcessPair(*filters[0], lanes[0], counts[0], *filters[1], lanes[1], counts[1]);
+  } else if (held == 1) {
+    filters[0]->Process(lanes[0], counts[0]);
   }
-  if (held % 2 == 1) filters[held - 1]->Process(lanes[held - 1], counts[held - 1]);
 }
 
 // Only the filter needs the samples themselves; an unfiltered voice just moves its phases on.
