@@ -144,34 +144,6 @@ TEST(SynthVoice, SkipResumesANoteExactlyWhereMixingWouldBe) {
   }
 }
 
-// Mixing two voices side by side sums the same samples in the same order as one after the
-// other, whatever their filters and wherever either one ends.
-TEST(SynthVoice, APairMixesExactlyAsOneAfterTheOther) {
-  Instrument plain;
-  plain.waveform = Waveform::Saw;
-  Instrument band = plain;
-  band.filter = {FilterMode::BandPass, 900.0f, 2.0f};
-  const Instrument kinds[] = {Instrument::Kick(), Instrument::Snare(), Instrument::ClosedHiHat(),
-                              plain, band};
-  NoteParams longer;
-  longer.gate = 0.05f;
-  NoteParams shorter;
-  shorter.frequency = 150.0f;
-  shorter.gate = 0.01f;
-  for (const Instrument& first : kinds) {
-    for (const Instrument& second : kinds) {
-      std::vector<float> one_by_one(2 * 9000, 0.0f);
-      Voice a(first, longer, kVoiceRate), b(second, shorter, kVoiceRate);
-      a.Mix(one_by_one.data(), 9000);
-      b.Mix(one_by_one.data(), 9000);
-      std::vector<float> paired(2 * 9000, 0.0f);
-      Voice c(first, longer, kVoiceRate), d(second, shorter, kVoiceRate);
-      Voice::MixPair(c, d, paired.data(), 9000);
-      EXPECT_EQ(paired, one_by_one);
-    }
-  }
-}
-
 // A group mixes as one after the other, its filters four at a time among unfiltered voices,
 // with notes ending at different points of a block.
 TEST(SynthVoice, AGroupMixesExactlyAsOneAfterTheOther) {

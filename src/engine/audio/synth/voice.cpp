@@ -91,23 +91,6 @@ void Voice::Mix(float* out, int frames) {
   }
 }
 
-// Each filter is a chain of dependent steps; two chains side by side keep the core busy.
-void Voice::MixPair(Voice& a, Voice& b, float* out, int frames) {
-  int na = a.Remaining(frames);
-  int nb = b.Remaining(frames);
-  std::array<float, kBlock> as;
-  std::array<float, kBlock> bs;
-  for (int done = 0; done < std::max(na, nb); done += kBlock) {
-    int ma = std::clamp(na - done, 0, kBlock);
-    int mb = std::clamp(nb - done, 0, kBlock);
-    a.RenderTone(as.data(), ma);
-    b.RenderTone(bs.data(), mb);
-    Filter::ProcessPair(a.filter_, as.data(), ma, b.filter_, bs.data(), mb);
-    a.Finish(as.data(), ma, out + 2 * done);
-    b.Finish(bs.data(), mb, out + 2 * done);
-  }
-}
-
 void Voice::MixGroup(std::span<Voice> voices, float* out, int frames) {
   std::array<int, kGroup> n{};
   for (std::size_t j = 0; j < voices.size(); ++j) n[j] = voices[j].Remaining(frames);

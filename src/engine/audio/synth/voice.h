@@ -26,9 +26,6 @@ class Voice {
 
   // Adds the next `frames` frames into interleaved stereo `out`.
   void Mix(float* out, int frames);
-  // a.Mix(out, frames) then b.Mix(out, frames), the same samples summed in the same order, with
-  // the two filters run side by side.
-  static void MixPair(Voice& a, Voice& b, float* out, int frames);
   // Up to kGroup voices mixed one after another, the same samples summed in the same order, with
   // the filtered ones' filters run four at a time as lanes of one vector.
   static constexpr std::size_t kGroup = 16;
