@@ -47,8 +47,8 @@ const char* kFindWindow =
     "i=$((i+1)); [ $i -gt 200 ] && { echo 'no game window after 20 s' >&2; exit 5; }; "
     "sleep 0.1; w=$(xdotool search --name '^Quibbo$' 2>/dev/null | head -n 1); done; ";
 
-// Starts the game, waits for its window, clicks play twice (the second click is the first tap
-// when the first one took), then taps with the space key.
+// Starts the game, waits for its window, clicks play three times (a loaded machine may show the
+// title late; once one click took, the later ones are taps), then taps with the space key.
 std::string PlayScript(std::pair<int, int> play, const std::string& folder,
                        const std::string& screenshot) {
   std::string at = std::to_string(play.first) + " " + std::to_string(play.second);
@@ -56,6 +56,9 @@ std::string PlayScript(std::pair<int, int> play, const std::string& folder,
          " --mute --seconds 12 --data-dir " + Quote(folder + "/data") + " --screenshot " +
          Quote(screenshot) + " & game=$!; " + kFindWindow +
          "sleep 3; "
+         "xdotool mousemove --window $w " +
+         at +
+         " click 1; sleep 1; "
          "xdotool mousemove --window $w " +
          at +
          " click 1; sleep 1; "
