@@ -47,15 +47,16 @@ const char* kFindWindow =
     "i=$((i+1)); [ $i -gt 200 ] && { echo 'no game window after 20 s' >&2; exit 5; }; "
     "sleep 0.1; w=$(xdotool search --name '^Quibbo$' 2>/dev/null | head -n 1); done; ";
 
-// Starts the game, waits for its window, clicks play three times (a loaded machine may show the
-// title late; once one click took, the later ones are taps), then taps with the space key.
+// Starts the game, waits for its window and for the title (a loaded two-core machine running the
+// sanitized build shows it seconds late), clicks play three times (once one took, the later ones
+// are taps), then taps with the space key.
 std::string PlayScript(std::pair<int, int> play, const std::string& folder,
                        const std::string& screenshot) {
   std::string at = std::to_string(play.first) + " " + std::to_string(play.second);
   return XvfbPart(folder) + "SDL_VIDEODRIVER=x11 " + Quote(QUIBBO_BINARY) +
-         " --mute --seconds 12 --data-dir " + Quote(folder + "/data") + " --screenshot " +
+         " --mute --seconds 16 --data-dir " + Quote(folder + "/data") + " --screenshot " +
          Quote(screenshot) + " & game=$!; " + kFindWindow +
-         "sleep 3; "
+         "sleep 6; "
          "xdotool mousemove --window $w " +
          at +
          " click 1; sleep 1; "
