@@ -1,33 +1,26 @@
 #pragma once
 // A scene fixture with the services game code expects: saved settings in a fresh temporary
 // folder and the tween manager. Reopen the settings file to see what was made durable.
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/platform/settings_store.h"
 #include "engine/tween/tween_manager.h"
 #include "support/scene_fixture.h"
+#include "support/temp_folder.h"
 
 namespace testing_support {
 
 class GameFixture : public SceneFixture {
  protected:
   GameFixture() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quibbo-game-XXXXXX";
-    folder_ = mkdtemp(pattern.data());
     scene.AddService(tweens);
     scene.AddHook(tweens);
   }
-  ~GameFixture() override {
-    scene.DestroyAll();
-    std::error_code error;
-    std::filesystem::remove_all(folder_, error);
-  }
+  ~GameFixture() override { scene.DestroyAll(); }
 
-  std::string settingsPath() const { return folder_ + "/settings"; }
+  std::string settingsPath() const { return folder_.Join("settings"); }
   // Opened on first use, so a test may write the file beforehand.
   engine::SettingsStore& store() {
     if (!store_) {
@@ -46,7 +39,7 @@ class GameFixture : public SceneFixture {
   engine::TweenManager tweens{scene.random()};
 
  private:
-  std::string folder_;
+  TempFolder folder_;
   std::unique_ptr<engine::SettingsStore> store_;
 };
 

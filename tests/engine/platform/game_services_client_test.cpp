@@ -9,7 +9,7 @@
 
 #include "engine/platform/achievements_format.h"
 #include "engine/platform/leaderboard_format.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/settings_format.h"
 #include "engine/platform/settings_store.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {

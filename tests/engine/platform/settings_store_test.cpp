@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/platform/atomic_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {

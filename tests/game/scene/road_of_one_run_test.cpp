@@ -35,6 +35,7 @@
 #include "game/ui/gui_manager.h"
 #include "game/world/background_chunk.h"
 #include "game/world/block_chunk.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -85,10 +86,8 @@ class RoadOfOneRunTest : public ::testing::Test {
  protected:
   RoadOfOneRunTest() {
     engine::StaticValueRegistry::ResetAll();
-    std::string pattern = std::filesystem::temp_directory_path() / "quibbo-road-XXXXXX";
-    data_ = mkdtemp(pattern.data());
     engine::RuntimeOptions options;
-    options.dataDir = data_;
+    options.dataDir = data_.path();
     options.mute = true;
     options.seed = 3;
     runtime_.emplace(options);
@@ -104,8 +103,6 @@ class RoadOfOneRunTest : public ::testing::Test {
     scene().RemoveHook(watch_);
     runtime_.reset();
     engine::StaticValueRegistry::ResetAll();
-    std::error_code error;
-    std::filesystem::remove_all(data_, error);
   }
 
   engine::Scene& scene() { return runtime_->scene(); }
@@ -243,7 +240,7 @@ class RoadOfOneRunTest : public ::testing::Test {
     FirstTap();
   }
 
-  std::string data_;
+  TempFolder data_;
   std::optional<engine::Runtime> runtime_;
   ScreenWatch watch_;
   std::optional<app::ButtonLocator> locator_;
@@ -295,7 +292,7 @@ TEST_F(RoadOfOneRunTest, FromLaunchThroughPlayGameOverShareAndRetryToReplay) {
   // Share: the screenshot lands in the data directory and goes to the share sheet.
   ASSERT_TRUE(Press("btn-go-share"));
   Frames(60);
-  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data_) / "screenshot.png"));
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data_.path()) / "screenshot.png"));
   const auto& calls = scene().Service<engine::ShareBridge>().calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "startActivity"), calls.end());
 

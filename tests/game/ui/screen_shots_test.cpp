@@ -24,6 +24,7 @@
 #include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/ui/gui_manager.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -124,8 +125,8 @@ class ScreenShotsTest : public ::testing::TestWithParam<Size> {
 
 TEST_P(ScreenShotsTest, EveryScreenFitsAndCanBeCaptured) {
   Size size = GetParam();
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "quibbo-screens";
-  std::filesystem::create_directories(data);
+  TempFolder folder;
+  std::filesystem::path data = folder.path();
   engine::RuntimeOptions options;
   options.width = size.width;
   options.height = size.height;

@@ -13,7 +13,7 @@
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quibbo-platform-XXXXXX");
+    std::string pattern = (std::filesystem::temp_directory_path() / "quibbo-test-XXXXXX");
     path_ = mkdtemp(pattern.data());
   }
   ~TempFolder() {
