@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 constexpr double kComplete = 100.0;
+constexpr std::size_t kPendingReportsRoom = 1 << 16;
 
 void LogReport(bool success, const char* done) {
   engine::DebugLog::Write(success ? done : "Something... wrong on report score");
@@ -36,6 +37,8 @@ void GameCenterManager::OnStart() {
   os = Platform::Android;
   leaderboardID = androidLID;
   awards = std::vector<std::string>(androidAwards.begin(), androidAwards.end());
+  // Every spawn of a many-ball run reports again; room made once keeps a long run off the heap.
+  tempUnlocked->reserve(kPendingReportsRoom);
   if (!flagAuthenticate) return;
   flagAuthenticate = false;
   AuthonicatePlayer();
