@@ -1,8 +1,10 @@
-// Streaming a synthesised song (four drum voices, bass, lead and chords) for one second of
-// 48 kHz stereo output through a looping source; starting one of the game's songs (long pad
-// tails ring over its loop's start), as a song pick-up does, and making its clip.
+// Streaming a synthesised song (four drum voices, bass, lead and chords) and the default game song
+// for one second of 48 kHz stereo output through a looping source; starting one of the game's songs
+// (long pad tails ring over its loop's start), as a song pick-up does, and making its clip.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/mixer.h"
@@ -46,12 +48,12 @@ Song BusySong() {
   return song;
 }
 
-void BM_StreamSongOneSecond(benchmark::State& state) {
+void StreamOneSecond(benchmark::State& state, std::shared_ptr<const AudioClip> clip) {
   const int rate = 48000;
   Mixer mixer(rate);
   SoundSource music;
   mixer.Add(music);
-  music.setClip(Sequencer::MakeClip("busy", BusySong(), rate));
+  music.setClip(std::move(clip));
   music.setLoop(true);
   music.Play();
   const int frame = rate / 60;
@@ -61,7 +63,17 @@ void BM_StreamSongOneSecond(benchmark::State& state) {
     benchmark::DoNotOptimize(out.data());
   }
 }
+
+void BM_StreamSongOneSecond(benchmark::State& state) {
+  StreamOneSecond(state, Sequencer::MakeClip("busy", BusySong(), 48000));
+}
 BENCHMARK(BM_StreamSongOneSecond)->Unit(benchmark::kMillisecond);
+
+// The song a game without a pick starts with: pad chords, bass, arpeggio and lead, all filtered.
+void BM_StreamDefaultSongOneSecond(benchmark::State& state) {
+  StreamOneSecond(state, game::SongCatalogue::ClipFor("default"));
+}
+BENCHMARK(BM_StreamDefaultSongOneSecond)->Unit(benchmark::kMillisecond);
 
 Song DeepCave() {
   return game::SongCatalogue::Find("deep_cave")->compose();

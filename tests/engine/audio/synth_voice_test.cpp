@@ -144,7 +144,7 @@ TEST(SynthVoice, SkipResumesANoteExactlyWhereMixingWouldBe) {
   }
 }
 
-// A group mixes as one after the other, its filters four at a time among unfiltered voices,
+// A group mixes as one after the other, its filters as lanes among unfiltered voices,
 // with notes ending at different points of a block.
 TEST(SynthVoice, AGroupMixesExactlyAsOneAfterTheOther) {
   Instrument low;
@@ -154,7 +154,7 @@ TEST(SynthVoice, AGroupMixesExactlyAsOneAfterTheOther) {
   band.filter = {FilterMode::BandPass, 900.0f, 2.0f};
   const Instrument kinds[] = {Instrument::Kick(), Instrument::Snare(), low, band,
                               Instrument::ClosedHiHat()};
-  for (std::size_t count : {3u, 4u, 5u, 7u, 11u}) {
+  for (std::size_t count : {3u, 4u, 5u, 7u, 11u, 16u}) {
     std::vector<Voice> alone, grouped;
     for (std::size_t j = 0; j < count; ++j) {
       NoteParams note;

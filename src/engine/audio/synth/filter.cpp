@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 
@@ -13,11 +14,32 @@ namespace {
 using FilterLanes = float __attribute__((vector_size(16)));
 using FilterLaneBits = std::int32_t __attribute__((vector_size(16)));
 
-FilterLaneBits LaneMask(const std::array<FilterMode, 4>& modes, FilterMode mode) {
-  FilterLaneBits mask{};
-  for (int j = 0; j < 4; ++j) mask[j] = modes[j] == mode ? -1 : 0;
-  return mask;
-}
+// Four filters' coefficients, memory and samples as the lanes of vectors.
+struct FilterBank {
+  FilterLanes k, a1, a2, a3, ic1, ic2;
+  FilterLaneBits low, high, band, none;
+  std::array<float*, 4> samples;
+
+  // Every lane works out all three outputs and keeps its own mode's; a lane without a filter
+  // keeps its input.
+  void Tick(int i) {
+    const FilterLanes in = {samples[0][i], samples[1][i], samples[2][i], samples[3][i]};
+    FilterLanes v3 = in - ic2;
+    FilterLanes v1 = a1 * ic1 + a2 * v3;
+    FilterLanes v2 = ic2 + a2 * ic1 + a3 * v3;
+    ic1 = 2.0f * v1 - ic1;
+    ic2 = 2.0f * v2 - ic2;
+    FilterLanes hp = in - k * v1 - v2;
+    auto out = reinterpret_cast<FilterLanes>((reinterpret_cast<FilterLaneBits>(v2) & low) |
+                                             (reinterpret_cast<FilterLaneBits>(hp) & high) |
+                                             (reinterpret_cast<FilterLaneBits>(v1) & band) |
+                                             (reinterpret_cast<FilterLaneBits>(in) & none));
+    samples[0][i] = out[0];
+    samples[1][i] = out[1];
+    samples[2][i] = out[2];
+    samples[3][i] = out[3];
+  }
+};
 
 }  // namespace
 
@@ -113,60 +135,61 @@ void Filter::RunPair(Filter& a, float* aSamples, Filter& b, float* bSamples, int
   b.Store(sb);
 }
 
-void Filter::ProcessFour(const std::array<Filter*, 4>& filters,
-                         const std::array<float*, 4>& samples, const std::array<int, 4>& frames) {
-  int all = *std::min_element(frames.begin(), frames.end());
-  RunFour(filters, samples, all);
-  for (int j = 0; j < 4; ++j) {
-    if (j == 0 || filters[j] != filters[j - 1])
-      filters[j]->Process(samples[j] + all, frames[j] - all);
+void Filter::ProcessLanes(std::span<Filter* const> filters, std::span<float* const> samples,
+                          std::span<const int> frames) {
+  const std::size_t count = filters.size();
+  if (count == 0) return;
+  // The last filter fills the last bank's spare lanes: a bank reads all its lanes before it writes.
+  std::array<Filter*, kMaxLanes> lane_filters;
+  std::array<float*, kMaxLanes> lane_samples;
+  for (std::size_t j = 0; j < kMaxLanes; ++j) {
+    lane_filters[j] = filters[std::min(j, count - 1)];
+    lane_samples[j] = samples[std::min(j, count - 1)];
   }
+  const int all = *std::min_element(frames.begin(), frames.end());
+  switch ((count + 3) / 4) {
+    case 1:
+      RunBanks(lane_filters, lane_samples, all, std::make_index_sequence<1>());
+      break;
+    case 2:
+      RunBanks(lane_filters, lane_samples, all, std::make_index_sequence<2>());
+      break;
+    case 3:
+      RunBanks(lane_filters, lane_samples, all, std::make_index_sequence<3>());
+      break;
+    default:
+      RunBanks(lane_filters, lane_samples, all, std::make_index_sequence<4>());
+      break;
+  }
+  for (std::size_t j = 0; j < count; ++j) filters[j]->Process(samples[j] + all, frames[j] - all);
 }
 
-// Every lane works out all three outputs and keeps its own mode's; a lane without a filter keeps
-// its input.
-void Filter::RunFour(const std::array<Filter*, 4>& filters, const std::array<float*, 4>& samples,
-                     int frames) {
-  FilterLanes k, a1, a2, a3, ic1, ic2;
-  std::array<FilterMode, 4> modes;
-  for (int j = 0; j < 4; ++j) {
+// The banks tick in turn each sample, so their recurrences overlap.
+template <std::size_t... kBanks>
+void Filter::RunBanks(const std::array<Filter*, kMaxLanes>& filters,
+                      const std::array<float*, kMaxLanes>& samples, int frames,
+                      std::index_sequence<kBanks...>) {
+  std::array<FilterBank, sizeof...(kBanks)> banks;
+  for (std::size_t j = 0; j < 4 * banks.size(); ++j) {
     const Filter& f = *filters[j];
-    modes[j] = f.mode_;
-    k[j] = f.k_;
-    a1[j] = f.a1_;
-    a2[j] = f.a2_;
-    a3[j] = f.a3_;
-    ic1[j] = f.ic1_;
-    ic2[j] = f.ic2_;
+    FilterBank& b = banks[j / 4];
+    const std::size_t lane = j % 4;
+    b.k[lane] = f.k_;
+    b.a1[lane] = f.a1_;
+    b.a2[lane] = f.a2_;
+    b.a3[lane] = f.a3_;
+    b.ic1[lane] = f.ic1_;
+    b.ic2[lane] = f.ic2_;
+    b.low[lane] = f.mode_ == FilterMode::LowPass ? -1 : 0;
+    b.high[lane] = f.mode_ == FilterMode::HighPass ? -1 : 0;
+    b.band[lane] = f.mode_ == FilterMode::BandPass ? -1 : 0;
+    b.none[lane] = f.mode_ == FilterMode::None ? -1 : 0;
+    b.samples[lane] = samples[j];
   }
-  const FilterLaneBits low = LaneMask(modes, FilterMode::LowPass);
-  const FilterLaneBits high = LaneMask(modes, FilterMode::HighPass);
-  const FilterLaneBits band = LaneMask(modes, FilterMode::BandPass);
-  const FilterLaneBits none = LaneMask(modes, FilterMode::None);
-  float* const s0 = samples[0];
-  float* const s1 = samples[1];
-  float* const s2 = samples[2];
-  float* const s3 = samples[3];
-  for (int i = 0; i < frames; ++i) {
-    const FilterLanes in = {s0[i], s1[i], s2[i], s3[i]};
-    FilterLanes v3 = in - ic2;
-    FilterLanes v1 = a1 * ic1 + a2 * v3;
-    FilterLanes v2 = ic2 + a2 * ic1 + a3 * v3;
-    ic1 = 2.0f * v1 - ic1;
-    ic2 = 2.0f * v2 - ic2;
-    FilterLanes hp = in - k * v1 - v2;
-    auto out = reinterpret_cast<FilterLanes>((reinterpret_cast<FilterLaneBits>(v2) & low) |
-                                             (reinterpret_cast<FilterLaneBits>(hp) & high) |
-                                             (reinterpret_cast<FilterLaneBits>(v1) & band) |
-                                             (reinterpret_cast<FilterLaneBits>(in) & none));
-    s0[i] = out[0];
-    s1[i] = out[1];
-    s2[i] = out[2];
-    s3[i] = out[3];
-  }
-  for (int j = 0; j < 4; ++j) {
-    filters[j]->ic1_ = ic1[j];
-    filters[j]->ic2_ = ic2[j];
+  for (int i = 0; i < frames; ++i) (banks[kBanks].Tick(i), ...);
+  for (std::size_t j = 0; j < 4 * banks.size(); ++j) {
+    filters[j]->ic1_ = banks[j / 4].ic1[j % 4];
+    filters[j]->ic2_ = banks[j / 4].ic2[j % 4];
   }
 }
 

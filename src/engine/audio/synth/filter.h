@@ -1,6 +1,9 @@
 #pragma once
 // A two-pole state-variable filter (trapezoidal form: stable at every cutoff below Nyquist).
 #include <array>
+#include <cstddef>
+#include <span>
+#include <utility>
 
 namespace engine {
 
@@ -22,11 +25,11 @@ class Filter {
   // recurrences overlap in time.
   static void ProcessPair(Filter& a, float* aSamples, int aFrames, Filter& b, float* bSamples,
                           int bFrames);
-  // Four filters over their own samples, one lane each of the same vector steps: each sample is
-  // the same as alone. A filter may fill the next lane too, over the same samples and frames: both
-  // lanes work out the same values.
-  static void ProcessFour(const std::array<Filter*, 4>& filters,
-                          const std::array<float*, 4>& samples, const std::array<int, 4>& frames);
+  // Up to kMaxLanes filters over their own samples, one lane each of the same vector steps: each
+  // sample is the same as alone, and the filters' recurrences overlap in time.
+  static constexpr std::size_t kMaxLanes = 16;
+  static void ProcessLanes(std::span<Filter* const> filters, std::span<float* const> samples,
+                           std::span<const int> frames);
   bool active() const { return mode_ != FilterMode::None; }
 
  private:
@@ -48,8 +51,12 @@ class Filter {
   static void PairWith(Filter& a, float* aSamples, Filter& b, float* bSamples, int frames);
   template <FilterMode kFirst, FilterMode kSecond>
   static void RunPair(Filter& a, float* aSamples, Filter& b, float* bSamples, int frames);
-  static void RunFour(const std::array<Filter*, 4>& filters, const std::array<float*, 4>& samples,
-                      int frames);
+  // Four lanes a bank; a filter may fill several lanes of a bank, over the same samples: they work
+  // out the same values.
+  template <std::size_t... kBanks>
+  static void RunBanks(const std::array<Filter*, kMaxLanes>& filters,
+                       const std::array<float*, kMaxLanes>& samples, int frames,
+                       std::index_sequence<kBanks...>);
 
   FilterMode mode_;
   float k_ = 1.0f;

@@ -110,30 +110,19 @@ void Voice::MixGroup(std::span<Voice> voices, float* out, int frames) {
 
 void Voice::FilterGroup(std::span<Voice> voices, GroupSamples& samples,
                         const std::array<int, kGroup>& frames) {
-  std::array<Filter*, 4> filters;
-  std::array<float*, 4> lanes;
-  std::array<int, 4> counts;
+  std::array<Filter*, kGroup> filters;
+  std::array<float*, kGroup> lanes;
+  std::array<int, kGroup> counts;
   std::size_t held = 0;
   for (std::size_t j = 0; j < voices.size(); ++j) {
     if (!voices[j].filtered() || frames[j] == 0) continue;
     filters[held] = &voices[j].filter_;
     lanes[held] = samples[j].data();
     counts[held] = frames[j];
-    if (++held == 4) {
-      Filter::ProcessFour(filters, lanes, counts);
-      held = 0;
-    }
+    ++held;
   }
-  if (held == 3) {
-    filters[3] = filters[2];
-    lanes[3] = lanes[2];
-    counts[3] = counts[2];
-    Filter::ProcessFour(filters, lanes, counts);
-  } else if (held == 2) {
-    Filter::ProcessPair(*filters[0], lanes[0], counts[0], *filters[1], lanes[1], counts[1]);
-  } else if (held == 1) {
-    filters[0]->Process(lanes[0], counts[0]);
-  }
+  Filter::ProcessLanes(std::span(filters).first(held), std::span(lanes).first(held),
+                       std::span(counts).first(held));
 }
 
 // Only the filter needs the samples themselves; an unfiltered voice just moves its phases on.

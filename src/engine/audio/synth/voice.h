@@ -27,8 +27,8 @@ class Voice {
   // Adds the next `frames` frames into interleaved stereo `out`.
   void Mix(float* out, int frames);
   // Up to kGroup voices mixed one after another, the same samples summed in the same order, with
-  // the filtered ones' filters run four at a time as lanes of one vector.
-  static constexpr std::size_t kGroup = 16;
+  // the filtered ones' filters run as lanes of one vector.
+  static constexpr std::size_t kGroup = Filter::kMaxLanes;
   static void MixGroup(std::span<Voice> voices, float* out, int frames);
   // Advances `frames` frames as if mixed, to resume a note part-way.
   void Skip(std::int64_t frames);
@@ -41,8 +41,7 @@ class Voice {
  private:
   static constexpr int kBlock = 128;
   using GroupSamples = std::array<std::array<float, kBlock>, kGroup>;
-  // Filters the group's samples in place, `frames[j]` of voice j: four lanes at a time, the rest
-  // two by two or alone.
+  // Filters the group's samples in place, `frames[j]` of voice j, all in one run of lanes.
   static void FilterGroup(std::span<Voice> voices, GroupSamples& samples,
                           const std::array<int, kGroup>& frames);
   int Remaining(int frames) const;
