@@ -1,5 +1,6 @@
 #pragma once
 // A component: settings, private state and the steps the frame loop calls. Every game class is one.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,8 @@ class Component : public Recycled {
   friend struct Routine::promise_type;
   static constexpr unsigned kFrameStep = 1, kAfterFrameStep = 2, kPhysicsStep = 4;
   GameObject* owner_ = nullptr;
+  // The scene's count of attaches when this one came: its place in the scene's lists.
+  std::uint64_t attach_number_ = 0;
   unsigned steps_ = kFrameStep | kAfterFrameStep | kPhysicsStep;
   bool enabled_ = true;
   bool created_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, transform and components. Made and destroyed
 // only through its Scene.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -137,6 +138,8 @@ class GameObject {
   bool persistent_ = false;
   bool created_ = false;
   const Template* template_ = nullptr;
+  // The scene's count of objects made when this one came: its place in the scene's list.
+  std::uint64_t made_number_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

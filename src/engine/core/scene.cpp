@@ -76,6 +76,7 @@ GameObject& Scene::TakeShell() {
   shells_.pop_back();
   if (objects_.back()->watched()) RenewLifeToken(*objects_.back());
   objects_.back()->Revive();
+  objects_.back()->made_number_ = objects_made_++;
   return *objects_.back();
 }
 
@@ -158,10 +159,11 @@ void Scene::RunCreation(GameObject& object) {
 }
 
 void Scene::OnComponentAttached(Component& component) {
-  components_.push_back(&component);
-  physics_steppers_.push_back(&component);
-  frame_steppers_.push_back(&component);
-  after_frame_steppers_.push_back(&component);
+  component.attach_number_ = components_attached_++;
+  components_.Add(component, component.attach_number_);
+  physics_steppers_.Add(component, component.attach_number_);
+  frame_steppers_.Add(component, component.attach_number_);
+  after_frame_steppers_.Add(component, component.attach_number_);
   if (component.owner_->created_) RunCreation(*component.owner_);
 }
 
@@ -175,8 +177,8 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::MarkDestroyed(GameObject& object) {
+  if (!object.destroyed_) marked_.push_back(&object);
   object.destroyed_ = true;
-  any_destroyed_ = true;
   for (Transform* child : object.transform().children()) MarkDestroyed(child->gameObject());
 }
 
@@ -222,7 +224,7 @@ void Scene::RunPendingStarts() {
 }
 
 template <class Step>
-void Scene::ForEachLiveComponent(std::vector<Component*>& steppers, unsigned stepBit, Step step) {
+void Scene::ForEachLiveComponent(ComponentList& steppers, unsigned stepBit, Step step) {
   auto lacks = [stepBit](const Component* c) { return !(c->steps_ & stepBit); };
   bool lost = false;
   std::size_t count = steppers.size();
@@ -233,7 +235,7 @@ void Scene::ForEachLiveComponent(std::vector<Component*>& steppers, unsigned ste
     step(*c);
     lost |= lacks(c);
   }
-  if (lost) std::erase_if(steppers, lacks);
+  if (lost) steppers.EraseIf(lacks);
 }
 
 void Scene::RunPhysicsSteps() {
@@ -294,44 +296,61 @@ void Scene::Remove(GameObject& object) {
 
 void Scene::RemoveDestroyed() {
   // Destruction steps may destroy further objects: repeat until nothing is left marked.
-  while (any_destroyed_) {
-    any_destroyed_ = false;
+  while (!marked_.empty()) {
     // Borrow the kept list, so a steady frame allocates nothing (a nested call starts empty).
     std::vector<GameObject*> doomed;
     doomed.swap(doomed_);
-    doomed.clear();
-    for (auto& o : objects_) {
-      if (o->destroyed_ && *o->alive_) doomed.push_back(o.get());
-    }
+    doomed.swap(marked_);
+    // In the order they were made, which is their order in the scene's list.
+    std::sort(doomed.begin(), doomed.end(), [](const GameObject* a, const GameObject* b) {
+      return a->made_number_ < b->made_number_;
+    });
     for (GameObject* o : doomed) Remove(*o);
     for (GameObject* o : doomed) {
       Transform* parent = o->transform().parent();
       if (parent && !parent->gameObject().destroyed_) o->transform().SetParent(nullptr, false);
     }
-    std::erase_if(pending_start_, [](Component* c) { return c->owner_->destroyed_; });
-    auto gone = [](const Component* c) { return c->owner_->destroyed_; };
-    std::erase_if(components_, gone);
-    std::erase_if(physics_steppers_, gone);
-    std::erase_if(frame_steppers_, gone);
-    std::erase_if(after_frame_steppers_, gone);
+    DropComponents(doomed);
     std::erase_if(under_construction_, [](GameObject* o) { return o->destroyed_; });
-    ParkDestroyed();
+    ParkRemoved(doomed);
+    doomed.clear();
     doomed_.swap(doomed);
   }
 }
 
+void Scene::DropComponents(const std::vector<GameObject*>& doomed) {
+  std::erase_if(pending_start_, [](Component* c) { return c->owner_->destroyed_; });
+  gone_components_.clear();
+  for (GameObject* o : doomed) {
+    for (auto& c : o->components_) gone_components_.push_back(c->attach_number_);
+  }
+  std::sort(gone_components_.begin(), gone_components_.end());
+  components_.Drop(gone_components_);
+  physics_steppers_.Drop(gone_components_);
+  frame_steppers_.Drop(gone_components_);
+  after_frame_steppers_.Drop(gone_components_);
+}
+
 // Removed objects give up their components and wait, emptied, for the next CreateObject.
-void Scene::ParkDestroyed() {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    if (objects_[i]->destroyed_) {
-      objects_[i]->Park();
-      shells_.push_back(std::move(objects_[i]));
-    } else if (kept++ != i) {
-      objects_[kept - 1] = std::move(objects_[i]);
+void Scene::ParkRemoved(const std::vector<GameObject*>& doomed) {
+  if (doomed.empty()) return;
+  auto before = [](const std::unique_ptr<GameObject>& o, std::uint64_t number) {
+    return o->made_number_ < number;
+  };
+  auto kept =
+      std::lower_bound(objects_.begin(), objects_.end(), doomed.front()->made_number_, before);
+  auto next = doomed.begin();
+  for (auto o = kept; o != objects_.end(); ++o) {
+    if (next != doomed.end() && o->get() == *next) {
+      ++next;
+      (*o)->Park();
+      shells_.push_back(std::move(*o));
+    } else {
+      if (kept != o) *kept = std::move(*o);
+      ++kept;
     }
   }
-  objects_.resize(kept);
+  objects_.erase(kept, objects_.end());
 }
 
 void Scene::PerformReload() {

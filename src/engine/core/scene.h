@@ -1,6 +1,7 @@
 #pragma once
 // The one game scene: owns every object, builds and reloads it, runs the frame loop, and holds the
 // clock, input, random generator, scheduler, templates, layers and the subsystems' services.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/core/block_recycler.h"
 #include "engine/core/change_clock.h"
+#include "engine/core/component_list.h"
 #include "engine/core/frame_hook.h"
 #include "engine/core/frame_profile.h"
 #include "engine/core/game_clock.h"
@@ -130,16 +132,17 @@ class Scene {
   void RunPendingStarts();
   void RunPhysicsSteps();
   template <class Step>
-  void ForEachLiveComponent(std::vector<Component*>& steppers, unsigned stepBit, Step step);
+  void ForEachLiveComponent(ComponentList& steppers, unsigned stepBit, Step step);
   void MarkDestroyed(GameObject& object);
   void RemoveDestroyed();
+  void DropComponents(const std::vector<GameObject*>& doomed);
   void Remove(GameObject& object);
   void PerformReload();
   void BuildScene();
   GameObject& TakeShell();
   void MakeShells();
   void RenewLifeToken(GameObject& shell);
-  void ParkDestroyed();
+  void ParkRemoved(const std::vector<GameObject*>& doomed);
 
   // First, so it outlives everything that keeps blocks: routine frames, components, shells.
   BlockRecycler blocks_;
@@ -155,19 +158,23 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> shells_;
   // Life tokens no object wears: held by handles to gone objects, or free for a watched shell.
   std::vector<std::shared_ptr<bool>> spare_tokens_;
-  std::vector<Component*> components_;
+  ComponentList components_;
   // Per step, the components that may have it, in attach order: a component whose base step
   // ran (it has none of its own) leaves the list, so a pass visits only those that step.
-  std::vector<Component*> physics_steppers_;
-  std::vector<Component*> frame_steppers_;
-  std::vector<Component*> after_frame_steppers_;
+  ComponentList physics_steppers_;
+  ComponentList frame_steppers_;
+  ComponentList after_frame_steppers_;
   std::vector<Component*> pending_start_;
   std::vector<GameObject*> under_construction_;
   std::vector<GameObject*> built_;
+  // Marked for destruction since the last cleanup, in marking order.
+  std::vector<GameObject*> marked_;
   std::vector<GameObject*> doomed_;
+  std::vector<std::uint64_t> gone_components_;
+  std::uint64_t objects_made_ = 0;
+  std::uint64_t components_attached_ = 0;
   int build_depth_ = 0;
   int creating_ = 0;
-  bool any_destroyed_ = false;
   bool reload_requested_ = false;
   int load_count_ = 0;
   std::vector<FrameHook*> hooks_;

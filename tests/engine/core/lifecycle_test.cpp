@@ -123,6 +123,44 @@ TEST_F(LifecycleTest, DestroyIsDeferredButLookupsSkipTheObjectAtOnce) {
   EXPECT_EQ(journal.back(), "d:destroy");
 }
 
+TEST_F(LifecycleTest, DestructionStepsRunInCreationOrderAndOthersKeepStepping) {
+  Build([](Scene& s) {
+    for (const char* id : {"a", "b", "c", "d"}) s.CreateObject(id).AddComponent<Recorder>(id);
+  });
+  Frames(1);
+  journal.clear();
+  scene.Destroy(*scene.Find("d"));
+  scene.Destroy(*scene.Find("b"));
+  Frames(2);
+  std::vector<std::string> expected = {"b:disable", "b:destroy", "d:disable", "d:destroy"};
+  EXPECT_EQ(journal, expected);
+  EXPECT_EQ(scene.objectCount(), 2u);
+  EXPECT_EQ(scene.componentCount(), 2u);
+  for (Recorder* left : scene.FindObjectsOfType<Recorder>()) EXPECT_EQ(left->frames, 3);
+}
+
+// An object destroyed by another's destruction step still gets its own steps, and its handles
+// answer "gone" once it is removed.
+TEST_F(LifecycleTest, ObjectDestroyedDuringCleanupIsRemovedInTurn) {
+  struct Taker : Component {
+    GameObject* other = nullptr;
+    void OnDestroy() override { scene().Destroy(*other); }
+  };
+  Build([](Scene& s) {
+    s.CreateObject("first").AddComponent<Taker>();
+    s.CreateObject("second").AddComponent<Recorder>("second");
+  });
+  GameObject* second = scene.Find("second");
+  scene.Find("first")->GetComponent<Taker>()->other = second;
+  engine::Ref<GameObject> ref(second);
+  Frames(1);
+  scene.Destroy(*scene.Find("first"));
+  Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(journal.back(), "second:destroy");
+  EXPECT_EQ(scene.objectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DeactivationRunsDisableAndStopsFrameSteps) {
   Build([](Scene& s) {
     auto& parent = s.CreateObject("parent");
