@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/piece_filler.h"
 #include "engine/render/quad_filler.h"
 #include "engine/render/span_blender.h"
 #include "engine/render/triangle_filler.h"
@@ -35,13 +36,14 @@ void DrawList::Reset() {
     left -= n;
   }
   size_ = 0;
+  ribbons_.Reset();
   last_ = first_.get();
   published_.store(0, std::memory_order_relaxed);
 }
 
-void DrawList::Draw(Band& band, const Command& command) {
+std::size_t DrawList::Draw(Band& band, const Command& command) {
   RasterTarget& t = band.target_;
-  auto draw = [&](const auto& c) {
+  auto draw = [&](const auto& c) -> std::size_t {
     using T = std::decay_t<decltype(c)>;
     if constexpr (std::is_same_v<T, Clear>) {
       for (int y = band.top_; y < band.bottom_; ++y) SpanBlender::Fill(c.color, t.Row(y), t.width);
@@ -57,14 +59,20 @@ void DrawList::Draw(Band& band, const Command& command) {
       TriangleFiller::Fill(t, c.texture, c.a, c.b, c.c);
     } else if constexpr (std::is_same_v<T, RibbonPiece>) {
       TriangleFiller::FillPiece(t, c.corners, c.near, c.far);
+    } else if constexpr (std::is_same_v<T, Ribbon>) {
+      PieceFiller pieces(t);
+      RibbonBuilder::BuildRows(c.points, static_cast<float>(t.clipY0), static_cast<float>(t.clipY1),
+                               pieces);
+      return pieces.drawn();
     } else {
       t.clipX0 = c.x0;
       t.clipX1 = c.x1;
       t.clipY0 = std::max(c.y0, band.top_);
       t.clipY1 = std::max(t.clipY0, std::min(c.y1, band.bottom_));
     }
+    return 1;
   };
-  std::visit(draw, command);
+  return std::visit(draw, command);
 }
 
 void DrawList::Replay(Band& band, std::size_t end) const {
@@ -77,8 +85,7 @@ void DrawList::Replay(Band& band, std::size_t end) const {
     if (at == 0 && i > 0) block = block->next.get();
     const Rows& rows = block->rows[at];
     if (rows.bottom <= above || rows.top >= below) continue;
-    Draw(band, block->commands[at]);
-    ++band.drawn_;
+    band.drawn_ += Draw(band, block->commands[at]);
   }
   // A band stopped at a block's end steps into the next block when it goes on.
   band.block_ = block;

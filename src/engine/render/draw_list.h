@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -17,6 +18,7 @@
 #include "engine/render/quad.h"
 #include "engine/render/raster_target.h"
 #include "engine/render/rect_blitter.h"
+#include "engine/render/ribbon_store.h"
 #include "engine/render/texture.h"
 #include "engine/render/vertex.h"
 
@@ -56,19 +58,25 @@ class DrawList {
     Quad corners;
     Color near, far;
   };
+  // An untextured ribbon through points kept in the list, reaching rows [top, bottom): each
+  // band builds and draws the pieces in its rows, as the backend would record them.
+  struct Ribbon {
+    std::span<const RibbonPoint> points;
+    float top, bottom;
+  };
   // The clip box from here on, in whole pixels, right and bottom exclusive.
   struct Clip {
     int x0, y0, x1, y1;
   };
   using Command =
-      std::variant<Clear, Fill, Copy, TexturedQuad, FlatQuad, Triangle, RibbonPiece, Clip>;
+      std::variant<Clear, Fill, Copy, TexturedQuad, FlatQuad, Triangle, RibbonPiece, Ribbon, Clip>;
 
   // Where one band's drawing has got to: its rows, its clip and the next command to draw.
   class Band {
    public:
     // Rows [top, bottom) of `start`, under its clip until a Clip.
     Band(const RasterTarget& start, int top, int bottom);
-    // Commands that reached the band's rows and were drawn.
+    // Commands that reached the band's rows and were drawn, a ribbon counting its pieces.
     std::size_t drawn() const { return drawn_; }
 
    private:
@@ -95,6 +103,10 @@ class DrawList {
     const T& made = last_->commands[at].template emplace<T>(std::forward<Fields>(fields)...);
     last_->rows[at] = RowsOf(made);
     ++size_;
+  }
+  // A copy of a ribbon's points that stays until Reset, for a Ribbon command.
+  std::span<const RibbonPoint> Keep(std::span<const RibbonPoint> points) {
+    return ribbons_.Keep(points);
   }
   bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
@@ -125,6 +137,8 @@ class DrawList {
       auto [low, high] =
           std::minmax({c.corners[0].y, c.corners[1].y, c.corners[2].y, c.corners[3].y});
       return rows(low, high);
+    } else if constexpr (std::is_same_v<T, Ribbon>) {
+      return rows(c.top, c.bottom);
     } else if constexpr (std::is_same_v<T, Triangle>) {
       return rows(std::min({c.a.position.y, c.b.position.y, c.c.position.y}),
                   std::max({c.a.position.y, c.b.position.y, c.c.position.y}));
@@ -141,11 +155,13 @@ class DrawList {
     std::array<Command, kBlock> commands;
     std::unique_ptr<Block> next;
   };
-  static void Draw(Band& band, const Command& command);
+  // Draws `command` into the band; the commands' worth it drew.
+  static std::size_t Draw(Band& band, const Command& command);
 
   std::unique_ptr<Block> first_;
   Block* last_;
   std::size_t size_ = 0;
+  RibbonStore ribbons_;
   // On a line of its own: waiting threads read it all the time, and the recording thread writes
   // size_ with every command.
   alignas(64) std::atomic<std::size_t> published_ = 0;

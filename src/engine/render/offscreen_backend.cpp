@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/argb.h"
+#include "engine/render/piece_shape.h"
 #include "engine/render/rect_blitter.h"
 #include "engine/render/upright_rect.h"
 
@@ -141,9 +142,7 @@ void OffscreenBackend::DrawQuad(const Texture* texture, const Quad& corners, Scr
 
 bool OffscreenBackend::DrawAsQuad(const Texture* texture, const Vertex& a, const Vertex& b,
                                   const Vertex& c, const Vertex& d) {
-  if (a.color != b.color || a.color != c.color || a.color != d.color) return false;
-  if (a.uv.y != b.uv.y || b.uv.x != c.uv.x || c.uv.y != d.uv.y || d.uv.x != a.uv.x) return false;
-  if (!UprightRect::Of({a.position, b.position, c.position, d.position})) return false;
+  if (!PieceShape::OneColourRect(a, b, c, d)) return false;
   DrawQuad(texture, {a.position, b.position, c.position, d.position},
            {a.uv.x, a.uv.y, c.uv.x - a.uv.x, c.uv.y - a.uv.y}, a.color);
   return true;
@@ -151,30 +150,9 @@ bool OffscreenBackend::DrawAsQuad(const Texture* texture, const Vertex& a, const
 
 bool OffscreenBackend::DrawAsPiece(const Texture* texture, const Vertex& a, const Vertex& b,
                                    const Vertex& c, const Vertex& d) {
-  if (texture) return false;
-  if (a.color != d.color || b.color != c.color) return false;
-  Quad corners{a.position, b.position, c.position, d.position};
-  // Every turn the same way round: convex, neither crossed nor folded flat.
-  int left = 0, right = 0;
-  for (std::size_t k = 0; k < 4; ++k) {
-    Vec2 e = corners[(k + 1) % 4] - corners[k];
-    Vec2 f = corners[(k + 2) % 4] - corners[(k + 1) % 4];
-    float turn = e.x * f.y - e.y * f.x;
-    left += turn > 0;
-    right += turn < 0;
-  }
-  if (left != 4 && right != 4) return false;
-  // The plane through a, b and c misses d's colour by (1 - a's weight at d) of the colours'
-  // difference: kept to a level of a byte, else the two triangles are drawn.
-  auto area = [](Vec2 p, Vec2 q, Vec2 r) {
-    return (q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y);
-  };
-  float whole = area(a.position, b.position, c.position);
-  float off = std::abs(1 - area(d.position, b.position, c.position) / whole);
-  float apart = std::max({std::abs(a.color.r - b.color.r), std::abs(a.color.g - b.color.g),
-                          std::abs(a.color.b - b.color.b), std::abs(a.color.a - b.color.a)});
-  if (!(off * apart * 255 <= 1)) return false;
-  Submit<DrawList::RibbonPiece>(corners, a.color, b.color);
+  if (texture || !PieceShape::IsRibbonPiece(a, b, c, d)) return false;
+  Submit<DrawList::RibbonPiece>(Quad{a.position, b.position, c.position, d.position}, a.color,
+                                b.color);
   return true;
 }
 
@@ -198,6 +176,14 @@ void OffscreenBackend::DrawPiece(const Texture* texture, const Vertex& a, const 
 void OffscreenBackend::DrawRibbon(const Texture* texture, std::span<const RibbonPoint> points,
                                   bool textured, std::vector<Vertex>& /*vertices*/,
                                   std::vector<int>& /*indices*/) {
+  if (!texture && !textured) {
+    if (points.size() < 2) return;
+    RibbonBuilder::Reach reach = RibbonBuilder::ReachOf(points);
+    Submit<DrawList::Ribbon>(list_.Keep(points), reach.top, reach.bottom);
+    // A ribbon is drawn piece by piece: a long one is work enough to hand out at once.
+    if (recording_ && points.size() > kPublishEvery) list_.Publish();
+    return;
+  }
   if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;
   if (texture) texture->premultiplied();
   PieceSink sink(*this, texture);

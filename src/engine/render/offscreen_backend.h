@@ -31,7 +31,8 @@ class OffscreenBackend : public RenderBackend {
   void DrawQuad(const Texture* texture, const Quad& corners, ScreenRect uv, Color tint) override;
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                      std::span<const int> indices) override;
-  // Each piece is drawn as the builder makes it, without a round through triangle lists.
+  // An untextured ribbon is recorded whole and each band builds the pieces in its rows; a
+  // textured one is recorded piece by piece as the builder makes it.
   void DrawRibbon(const Texture* texture, std::span<const RibbonPoint> points, bool textured,
                   std::vector<Vertex>& vertices, std::vector<int>& indices) override;
   void SetClip(std::optional<ScreenRect> rect) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -28,6 +29,11 @@ struct Cut {
   Color color;
   float u;
 };
+
+// How far from its point a piece's corner may lie across rows, with a row to spare for rounding.
+float ReachAround(const RibbonPoint& p) {
+  return std::abs(p.halfWidth) + 1;
+}
 
 Cut Lerp(const Cut& a, const Cut& b, float t) {
   Vec2 side = Vec2::Lerp(a.side, b.side, t).Normalized();
@@ -97,6 +103,45 @@ void RibbonBuilder::Build(std::span<const RibbonPoint> points, bool textured, Si
     }
     AddPiece(from, b, std::floor(std::min(from.u, b.u)), sink);
     ++pieces;
+  }
+}
+
+RibbonBuilder::Reach RibbonBuilder::ReachOf(std::span<const RibbonPoint> points) {
+  constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+  Reach reach{kEverywhere, -kEverywhere};
+  std::size_t used = std::min(points.size(), static_cast<std::size_t>(kMaxPieces) + 1);
+  for (const RibbonPoint& p : points.first(used)) {
+    float top = p.position.y - ReachAround(p);
+    float bottom = p.position.y + ReachAround(p);
+    if (std::isnan(top) || std::isnan(bottom)) return {-kEverywhere, kEverywhere};
+    reach.top = std::min(reach.top, top);
+    reach.bottom = std::max(reach.bottom, bottom);
+  }
+  return reach;
+}
+
+void RibbonBuilder::BuildRows(std::span<const RibbonPoint> points, float top, float bottom,
+                              Sink& sink) {
+  std::size_t segments = points.empty() ? 0 : points.size() - 1;
+  segments = std::min(segments, static_cast<std::size_t>(kMaxPieces));
+  // The side of the point a piece starts from, when the piece before it was made.
+  bool known = false;
+  Vec2 side;
+  for (std::size_t i = 0; i < segments; ++i) {
+    const RibbonPoint& p = points[i];
+    const RibbonPoint& q = points[i + 1];
+    float reach = std::max(ReachAround(p), ReachAround(q));
+    float low = std::min(p.position.y, q.position.y) - reach;
+    float high = std::max(p.position.y, q.position.y) + reach;
+    if (high <= top || low >= bottom) {
+      known = false;
+      continue;
+    }
+    Vec2 from = known ? side : SideAt(points, i);
+    side = SideAt(points, i + 1);
+    known = true;
+    AddPiece({p.position, from, p.halfWidth, p.color, p.u},
+             {q.position, side, q.halfWidth, q.color, q.u}, 0, sink);
   }
 }
 

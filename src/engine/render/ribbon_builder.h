@@ -2,6 +2,7 @@
 // Turns a polyline in screen pixels into triangles of varying width and colour. When textured,
 // the texture coordinate u runs along the points and the strip is cut at every whole u, so each
 // piece maps one copy of the texture (SDL textures do not wrap by themselves).
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,16 @@ class RibbonBuilder {
   static void Build(std::span<const RibbonPoint> points, bool textured,
                     std::vector<Vertex>& vertices, std::vector<int>& indices);
   static void Build(std::span<const RibbonPoint> points, bool textured, Sink& sink);
+
+  // Rows [top, bottom) that the pieces of an untextured ribbon stay inside; everywhere when a
+  // point is not a number.
+  struct Reach {
+    float top, bottom;
+  };
+  static Reach ReachOf(std::span<const RibbonPoint> points);
+  // The pieces Build makes of an untextured ribbon, in the same order, leaving out pieces that
+  // miss rows [top, bottom).
+  static void BuildRows(std::span<const RibbonPoint> points, float top, float bottom, Sink& sink);
 };
 
 }  // namespace engine

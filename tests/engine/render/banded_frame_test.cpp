@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/render/offscreen_backend.h"
 #include "engine/render/painter.h"
@@ -53,6 +54,17 @@ void DrawFrame(engine::OffscreenBackend& b, const engine::Texture& big,
                        {{10, 150}, Color(1, 1, 1, 0), {0, 1}}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   b.DrawTriangles(nullptr, v, indices);
+  // A fading ribbon across many bands, built by each band in its rows.
+  std::vector<engine::RibbonPoint> ribbon;
+  for (int i = 0; i < 12; ++i) {
+    ribbon.push_back({{15.0f + i * 14, 40.0f + (i % 3) * 30 + i * 4},
+                      9.0f - i * 0.6f,
+                      Color(1, 0.5f, 0.2f, 0.9f - i * 0.07f),
+                      0});
+  }
+  std::vector<Vertex> kept;
+  std::vector<int> keptIndices;
+  b.DrawRibbon(nullptr, ribbon, false, kept, keptIndices);
   b.SetClip(std::nullopt);
   b.DrawTriangles(&small, v, indices);
   // A ribbon piece, drawn in one walk.

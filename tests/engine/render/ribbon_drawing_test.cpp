@@ -1,4 +1,5 @@
-// A ribbon handed to the offscreen backend whole draws the same pixels as its triangles.
+// A ribbon handed to the offscreen backend whole draws the same pixels as its triangles, however
+// many bands build its pieces.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -36,11 +37,11 @@ std::vector<RibbonPoint> Zigzag() {
   return points;
 }
 
-engine::PixelBuffer Draw(const engine::Texture* texture, bool whole) {
+engine::PixelBuffer Draw(const engine::Texture* texture, bool whole, int bands) {
   std::string error;
   auto backend = engine::OffscreenBackend::Create(80, 56, error);
   EXPECT_TRUE(backend) << error;
-  backend->SetBands(3);
+  backend->SetBands(bands);
   std::vector<RibbonPoint> points = Zigzag();
   std::vector<engine::Vertex> vertices;
   std::vector<int> indices;
@@ -60,10 +61,12 @@ TEST(RibbonDrawing, WholeRibbonLooksLikeItsTriangles) {
   auto checks = Checks();
   for (const engine::Texture* texture : {static_cast<const engine::Texture*>(nullptr),
                                          static_cast<const engine::Texture*>(checks.get())}) {
-    engine::PixelBuffer whole = Draw(texture, true);
-    engine::PixelBuffer triangles = Draw(texture, false);
-    EXPECT_EQ(std::memcmp(whole.data(), triangles.data(), whole.pitch() * whole.height()), 0)
-        << (texture ? "textured" : "plain");
+    engine::PixelBuffer triangles = Draw(texture, false, 1);
+    for (int bands : {1, 3, 7, 56}) {
+      engine::PixelBuffer whole = Draw(texture, true, bands);
+      EXPECT_EQ(std::memcmp(whole.data(), triangles.data(), whole.pitch() * whole.height()), 0)
+          << (texture ? "textured, " : "plain, ") << bands << " bands";
+    }
   }
 }
 
