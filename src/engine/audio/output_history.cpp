@@ -35,16 +35,17 @@ void OutputHistory::Write(const float* left, const float* right, int frames) {
 }
 
 void OutputHistory::Latest(int channel, std::span<float> out) const {
-  const auto& ring = channels_[channel];
-  if (ring.empty()) {
-    std::fill(out.begin(), out.end(), 0.0f);
-    return;
-  }
-  int n = static_cast<int>(out.size());
-  int start = (head_ - n + kCapacity) % kCapacity;
-  int first = std::min(n, kCapacity - start);
-  std::copy_n(ring.begin() + start, first, out.begin());
-  std::copy_n(ring.begin(), n - first, out.begin() + first);
+  auto [older, newer] = Latest(channel, static_cast<int>(out.size()));
+  std::copy(newer.begin(), newer.end(), std::copy(older.begin(), older.end(), out.begin()));
+}
+
+// A ring that was never written reads as zeros.
+std::array<std::span<const float>, 2> OutputHistory::Latest(int channel, int count) const {
+  static const std::array<float, kCapacity> kSilence{};
+  const float* ring = channels_[channel].empty() ? kSilence.data() : channels_[channel].data();
+  int start = (head_ - count + kCapacity) % kCapacity;
+  int first = std::min(count, kCapacity - start);
+  return {std::span(ring + start, first), std::span(ring, count - first)};
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ class OutputHistory {
   void Write(const float* left, const float* right, int frames);
   // The last out.size() samples of `channel`, oldest first.
   void Latest(int channel, std::span<float> out) const;
+  // The last `count` samples of `channel` where they lie, oldest first: the older stretch, then
+  // the newer.
+  std::array<std::span<const float>, 2> Latest(int channel, int count) const;
   // Every sample held is a (positive) zero: writing more silence changes nothing.
   bool silent() const { return silent_run_ >= kCapacity; }
 

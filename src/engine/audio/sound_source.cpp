@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -55,8 +56,8 @@ void SoundSource::GetSpectrumData(std::span<float> out, int channel) {
   if (channel < 0 || channel > 1) throw std::invalid_argument("audio channel must be 0 or 1");
   int bins = static_cast<int>(out.size());
   if (!analyzer_ || analyzer_->bins() != bins) analyzer_ = std::make_unique<SpectrumAnalyzer>(bins);
-  history_.Latest(channel, analyzer_->input());
-  analyzer_->Analyze(analyzer_->input(), out);
+  auto [older, newer] = history_.Latest(channel, 2 * bins);
+  analyzer_->Analyze(older, newer, out);
 }
 
 void SoundSource::MixInto(float* mix, int frames, int outputRate) {
@@ -96,7 +97,9 @@ int SoundSource::RenderChunk(float* left, float* right, int frames, int outputRa
     Fill(first, last);
     double base = position_ - static_cast<double>(buffer_start_);
     const float* b = buffer_.data();
-    for (int j = 0; j < count; ++j) {
+    int j =
+        step == 1.0 && base == std::floor(base) ? ReadUnitSteps(b, base, count, left, right) : 0;
+    for (; j < count; ++j) {
       double p = base + j * step;
       auto i = static_cast<int>(p);
       auto f = static_cast<float>(p - i);
@@ -114,6 +117,27 @@ int SoundSource::RenderChunk(float* left, float* right, int frames, int outputRa
     Stop();
   }
   return std::max(count, 0);
+}
+
+// At one clip frame an output frame from a whole position, each frame's fraction is zero: the same
+// interpolation, four frames at a time. Returns how many frames it made.
+int SoundSource::ReadUnitSteps(const float* buffer, double base, int count, float* left,
+                               float* right) {
+  using Lanes = float __attribute__((vector_size(16)));
+  const float* b = buffer + 2 * static_cast<std::int64_t>(base);
+  int j = 0;
+  for (; j + 4 <= count; j += 4) {
+    Lanes here[2], next[2];
+    std::memcpy(here, b + 2 * j, sizeof here);
+    std::memcpy(next, b + 2 * j + 2, sizeof next);
+    const Lanes low = here[0] + (next[0] - here[0]) * 0.0f;
+    const Lanes high = here[1] + (next[1] - here[1]) * 0.0f;
+    const Lanes l = __builtin_shufflevector(low, high, 0, 2, 4, 6);
+    const Lanes r = __builtin_shufflevector(low, high, 1, 3, 5, 7);
+    std::memcpy(left + j, &l, sizeof l);
+    std::memcpy(right + j, &r, sizeof r);
+  }
+  return j;
 }
 
 // Keeps clip frames first..last (inclusive) in the read-ahead buffer.

@@ -55,6 +55,7 @@ class SoundSource {
  private:
   static constexpr int kChunk = 256;
   int RenderChunk(float* left, float* right, int frames, int outputRate);
+  static int ReadUnitSteps(const float* buffer, double base, int count, float* left, float* right);
   void Fill(std::int64_t first, std::int64_t last);
   void ReadClip(float* stereo, int frames, std::int64_t start);
   void OpenStream();

@@ -1,12 +1,21 @@
 #include "engine/audio/spectrum_analyzer.h"
 
+#include <xmmintrin.h>
+
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
 namespace engine {
 
-SpectrumAnalyzer::SpectrumAnalyzer(int bins) : bins_(bins), window_(2 * bins), input_(2 * bins) {
+namespace {
+
+using SpectrumLanes = float __attribute__((vector_size(16)));
+
+}  // namespace
+
+SpectrumAnalyzer::SpectrumAnalyzer(int bins) : bins_(bins), window_(2 * bins) {
   if (!IsValidSize(bins)) {
     throw std::invalid_argument("spectrum size must be a power of two from 64 to 8192");
   }
@@ -32,14 +41,39 @@ bool SpectrumAnalyzer::IsValidSize(int bins) {
 }
 
 void SpectrumAnalyzer::Analyze(std::span<const float> window, std::span<float> out) {
-  int size = 2 * bins_;
-  for (int i = 0; i < size; ++i) weighted_[i] = window[i] * window_[i];
+  Analyze(window, {}, out);
+}
+
+// Four samples or bins at a time, each lane with the same operations as one alone.
+void SpectrumAnalyzer::Analyze(std::span<const float> older, std::span<const float> newer,
+                               std::span<float> out) {
+  const auto split = static_cast<int>(older.size());
+  Weigh(older.data(), 0, split);
+  Weigh(newer.data(), split, 2 * bins_ - split);
   fftwf_execute(plan_);
-  float scale = 1.0f / static_cast<float>(size);
-  for (int k = 0; k < bins_; ++k) {
-    float re = output_[k][0], im = output_[k][1];
-    out[k] = std::sqrt(re * re + im * im) * scale;
+  const float scale = 1.0f / static_cast<float>(2 * bins_);
+  for (int k = 0; k < bins_; k += 4) {
+    SpectrumLanes pairs[2];
+    std::memcpy(pairs, output_[k], sizeof pairs);
+    const SpectrumLanes re = __builtin_shufflevector(pairs[0], pairs[1], 0, 2, 4, 6);
+    const SpectrumLanes im = __builtin_shufflevector(pairs[0], pairs[1], 1, 3, 5, 7);
+    const SpectrumLanes magnitude = _mm_sqrt_ps(re * re + im * im) * scale;
+    std::memcpy(out.data() + k, &magnitude, sizeof magnitude);
   }
+}
+
+void SpectrumAnalyzer::Weigh(const float* samples, int first, int count) {
+  const float* weights = window_.data() + first;
+  float* weighted = weighted_ + first;
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    SpectrumLanes s, w;
+    std::memcpy(&s, samples + i, sizeof s);
+    std::memcpy(&w, weights + i, sizeof w);
+    s *= w;
+    std::memcpy(weighted + i, &s, sizeof s);
+  }
+  for (; i < count; ++i) weighted[i] = samples[i] * weights[i];
 }
 
 }  // namespace engine

@@ -20,13 +20,15 @@ class SpectrumAnalyzer {
   int bins() const { return bins_; }
   // `window` holds 2N samples; `out` receives N magnitudes.
   void Analyze(std::span<const float> window, std::span<float> out);
-  // Scratch of 2N samples the caller may fill before Analyze, so reads allocate nothing.
-  std::span<float> input() { return input_; }
+  // The same for a window of 2N samples held in two stretches, `older` then `newer`.
+  void Analyze(std::span<const float> older, std::span<const float> newer, std::span<float> out);
 
  private:
   int bins_;
+  // Weights `count` samples into weighted_ from `first`.
+  void Weigh(const float* samples, int first, int count);
+
   std::vector<float> window_;
-  std::vector<float> input_;
   // FFTW's own aligned buffers, so its SIMD kernels apply; planned once with FFTW_ESTIMATE,
   // which always picks the same plan and keeps the reads deterministic.
   float* weighted_ = nullptr;
