@@ -68,6 +68,22 @@ bool Above(const Vertex* a, const Vertex* b) {
          (a->position.y == b->position.y && a->position.x < b->position.x);
 }
 
+// Corners top to bottom, corners at the same place keeping their order, by the very steps of an
+// insertion sort (std::sort's for so few), so that even corners that are not numbers come out
+// as they always have.
+void SortThree(std::array<const Vertex*, 3>& v) {
+  if (Above(v[1], v[0])) std::swap(v[0], v[1]);
+  const Vertex* last = v[2];
+  if (Above(last, v[0])) {
+    v[2] = v[1];
+    v[1] = v[0];
+    v[0] = last;
+  } else if (Above(last, v[1])) {
+    v[2] = v[1];
+    v[1] = last;
+  }
+}
+
 // The triangle made ready for its rows: corners top to bottom and its values' gradients.
 struct Setup {
   Vec2 p0, p1, p2;
@@ -77,7 +93,7 @@ struct Setup {
 
   bool Make(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture) {
     std::array<const Vertex*, 3> v{&a, &b, &c};
-    std::sort(v.begin(), v.end(), Above);
+    SortThree(v);
     p0 = v[0]->position;
     p1 = v[1]->position;
     p2 = v[2]->position;
@@ -88,7 +104,23 @@ struct Setup {
     base = ValuesOf(*v[0], texture);
     Values at1 = ValuesOf(*v[1], texture);
     Values at2 = ValuesOf(*v[2], texture);
-    for (std::size_t i = 0; i < base.size(); ++i) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // The four colour channels side by side, by the same sums.
+    __m128 b0 = _mm_loadu_ps(&base[0]);
+    __m128 f1 = _mm_sub_ps(_mm_loadu_ps(&at1[0]), b0);
+    __m128 f2 = _mm_sub_ps(_mm_loadu_ps(&at2[0]), b0);
+    __m128 by = _mm_set1_ps(area);
+    _mm_storeu_ps(&dx[0], _mm_div_ps(_mm_sub_ps(_mm_mul_ps(f1, _mm_set1_ps(d2.y)),
+                                                _mm_mul_ps(f2, _mm_set1_ps(d1.y))),
+                                     by));
+    _mm_storeu_ps(&dy[0], _mm_div_ps(_mm_sub_ps(_mm_mul_ps(f2, _mm_set1_ps(d1.x)),
+                                                _mm_mul_ps(f1, _mm_set1_ps(d2.x))),
+                                     by));
+    i = 4;
+#endif
+    // Untextured triangles never read their texel positions.
+    for (std::size_t end = texture ? base.size() : 4; i < end; ++i) {
       float f1 = at1[i] - base[i];
       float f2 = at2[i] - base[i];
       dx[i] = (f1 * d2.y - f2 * d1.y) / area;
