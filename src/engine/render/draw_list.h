@@ -109,6 +109,11 @@ class DrawList {
     return ribbons_.Keep(points);
   }
   bool empty() const { return size_ == 0; }
+  // How many rows the last command added may touch.
+  float lastRows() const {
+    const Rows& rows = last_->rows[(size_ - 1) % kBlock];
+    return rows.bottom - rows.top;
+  }
   std::size_t size() const { return size_; }
   // Lets drawing threads see the commands added so far.
   void Publish() { published_.store(size_, std::memory_order_release); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/render/argb.h"
 #include "engine/render/piece_shape.h"
@@ -20,6 +21,8 @@ constexpr int kBandsPerThread = 8;
 // Commands recorded before the raster threads get to see them: enough to pay for a thread's
 // look at every band, few enough that the threads keep up with the recording.
 constexpr std::size_t kPublishEvery = 24;
+// A command over this share of the rows or more is work enough for every thread at once.
+constexpr float kWideShare = 0.25f;
 
 bool Unclipped(const RasterTarget& t) {
   return t.clipX0 == 0 && t.clipY0 == 0 && t.clipX1 == t.width && t.clipY1 == t.height;
@@ -80,6 +83,13 @@ void OffscreenBackend::EndFrame() {
   Finish();
 }
 
+// Not a clear: a layer over the whole picture may yet drop it, while nothing was published.
+template <class T>
+bool OffscreenBackend::Wide() const {
+  return !std::is_same_v<T, DrawList::Clear> &&
+         list_.lastRows() >= kWideShare * static_cast<float>(target_.height);
+}
+
 template <class T, class... Fields>
 void OffscreenBackend::Submit(Fields&&... fields) {
   list_.Add<T>(std::forward<Fields>(fields)...);
@@ -87,7 +97,7 @@ void OffscreenBackend::Submit(Fields&&... fields) {
     list_start_ = target_;
     bands_drawing_.Start(list_, list_start_, 1);
     Finish();
-  } else if (list_.size() - list_.published() >= kPublishEvery) {
+  } else if (list_.size() - list_.published() >= kPublishEvery || Wide<T>()) {
     list_.Publish();
   }
 }

@@ -48,6 +48,9 @@ class OffscreenBackend : public RenderBackend {
   OffscreenBackend(int width, int height);
   template <class T, class... Fields>
   void Submit(Fields&&... fields);
+  // Whether the command of type T just added reaches enough rows to publish it at once.
+  template <class T>
+  bool Wide() const;
   void Finish();
   void SetClipBox(std::optional<ScreenRect> rect);
   class PieceSink final : public RibbonBuilder::Sink {

@@ -96,16 +96,18 @@ TEST(BandedFrame, EveryBandCountDrawsTheSamePixels) {
   }
 }
 
+// A few small calls are held back until more come or the frame ends (a wide one goes to the
+// threads at once).
 TEST(BandedFrame, NothingIsDrawnUntilTheFrameEnds) {
   std::string error;
   auto backend = engine::OffscreenBackend::Create(40, 30, error);
   ASSERT_TRUE(backend) << error;
   backend->Clear(Color::Black());
   backend->BeginFrame();
-  backend->FillRect({0, 0, 40, 30}, Color::White());
-  EXPECT_EQ(backend->ReadPixels().Get(5, 5).r, 0);
+  backend->FillRect({0, 0, 10, 4}, Color::White());
+  EXPECT_EQ(backend->ReadPixels().Get(5, 2).r, 0);
   backend->EndFrame();
-  EXPECT_EQ(backend->ReadPixels().Get(5, 5).r, 1);
+  EXPECT_EQ(backend->ReadPixels().Get(5, 2).r, 1);
 }
 
 // An opaque layer over the whole picture drops what came before it, but only without a clip:
