@@ -18,22 +18,28 @@ using FilterLaneBits = std::int32_t __attribute__((vector_size(16)));
 struct FilterBank {
   FilterLanes k, a1, a2, a3, ic1, ic2;
   FilterLaneBits low, high, band, none;
+  bool low_only;
   std::array<float*, 4> samples;
 
   // Every lane works out all three outputs and keeps its own mode's; a lane without a filter
   // keeps its input.
-  void Tick(int i) {
-    const FilterLanes in = {samples[0][i], samples[1][i], samples[2][i], samples[3][i]};
+  FilterLanes Step(FilterLanes in) {
     FilterLanes v3 = in - ic2;
     FilterLanes v1 = a1 * ic1 + a2 * v3;
     FilterLanes v2 = ic2 + a2 * ic1 + a3 * v3;
     ic1 = 2.0f * v1 - ic1;
     ic2 = 2.0f * v2 - ic2;
+    if (low_only) return v2;
     FilterLanes hp = in - k * v1 - v2;
-    auto out = reinterpret_cast<FilterLanes>((reinterpret_cast<FilterLaneBits>(v2) & low) |
-                                             (reinterpret_cast<FilterLaneBits>(hp) & high) |
-                                             (reinterpret_cast<FilterLaneBits>(v1) & band) |
-                                             (reinterpret_cast<FilterLaneBits>(in) & none));
+    return reinterpret_cast<FilterLanes>((reinterpret_cast<FilterLaneBits>(v2) & low) |
+                                         (reinterpret_cast<FilterLaneBits>(hp) & high) |
+                                         (reinterpret_cast<FilterLaneBits>(v1) & band) |
+                                         (reinterpret_cast<FilterLaneBits>(in) & none));
+  }
+
+  void Tick(int i) {
+    const FilterLanes out =
+        Step(FilterLanes{samples[0][i], samples[1][i], samples[2][i], samples[3][i]});
     samples[0][i] = out[0];
     samples[1][i] = out[1];
     samples[2][i] = out[2];
@@ -139,12 +145,21 @@ void Filter::ProcessLanes(std::span<Filter* const> filters, std::span<float* con
                           std::span<const int> frames) {
   const std::size_t count = filters.size();
   if (count == 0) return;
-  // The last filter fills the last bank's spare lanes: a bank reads all its lanes before it writes.
+  // Low-pass filters first, so most banks hold one mode; the last filter fills the last bank's
+  // spare lanes (a bank reads all its lanes before it writes).
   std::array<Filter*, kMaxLanes> lane_filters;
   std::array<float*, kMaxLanes> lane_samples;
-  for (std::size_t j = 0; j < kMaxLanes; ++j) {
-    lane_filters[j] = filters[std::min(j, count - 1)];
-    lane_samples[j] = samples[std::min(j, count - 1)];
+  std::size_t held = 0;
+  for (bool low : {true, false}) {
+    for (std::size_t j = 0; j < count; ++j) {
+      if ((filters[j]->mode_ == FilterMode::LowPass) != low) continue;
+      lane_filters[held] = filters[j];
+      lane_samples[held++] = samples[j];
+    }
+  }
+  for (; held < kMaxLanes; ++held) {
+    lane_filters[held] = lane_filters[count - 1];
+    lane_samples[held] = lane_samples[count - 1];
   }
   const int all = *std::min_element(frames.begin(), frames.end());
   switch ((count + 3) / 4) {
@@ -185,6 +200,9 @@ void Filter::RunBanks(const std::array<Filter*, kMaxLanes>& filters,
     b.band[lane] = f.mode_ == FilterMode::BandPass ? -1 : 0;
     b.none[lane] = f.mode_ == FilterMode::None ? -1 : 0;
     b.samples[lane] = samples[j];
+  }
+  for (FilterBank& b : banks) {
+    b.low_only = (b.low[0] & b.low[1] & b.low[2] & b.low[3]) != 0;
   }
   for (int i = 0; i < frames; ++i) (banks[kBanks].Tick(i), ...);
   for (std::size_t j = 0; j < 4 * banks.size(); ++j) {
