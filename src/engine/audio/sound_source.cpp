@@ -71,15 +71,34 @@ void SoundSource::MixInto(float* mix, int frames, int outputRate) {
     int played = playing_ ? RenderChunk(left.data(), right.data(), n, outputRate) : 0;
     std::fill(left.begin() + played, left.begin() + n, 0.0f);
     std::fill(right.begin() + played, right.begin() + n, 0.0f);
-    float* out = mix + 2 * done;
-    for (int i = 0; i < n; ++i) {
-      left[i] *= gain;
-      right[i] *= gain;
-      out[2 * i] += left[i];
-      out[2 * i + 1] += right[i];
-    }
+    AddScaled(left.data(), right.data(), n, gain, mix + 2 * done);
     history_.Write(left.data(), right.data(), n);
     done += n;
+  }
+}
+
+// Four frames at a time, each sample scaled and added as alone.
+void SoundSource::AddScaled(float* left, float* right, int frames, float gain, float* out) {
+  using Lanes = float __attribute__((vector_size(16)));
+  int i = 0;
+  for (; i + 4 <= frames; i += 4) {
+    Lanes l, r, mixed[2];
+    std::memcpy(&l, left + i, sizeof l);
+    std::memcpy(&r, right + i, sizeof r);
+    std::memcpy(mixed, out + 2 * i, sizeof mixed);
+    l *= gain;
+    r *= gain;
+    mixed[0] += __builtin_shufflevector(l, r, 0, 4, 1, 5);
+    mixed[1] += __builtin_shufflevector(l, r, 2, 6, 3, 7);
+    std::memcpy(left + i, &l, sizeof l);
+    std::memcpy(right + i, &r, sizeof r);
+    std::memcpy(out + 2 * i, mixed, sizeof mixed);
+  }
+  for (; i < frames; ++i) {
+    left[i] *= gain;
+    right[i] *= gain;
+    out[2 * i] += left[i];
+    out[2 * i + 1] += right[i];
   }
 }
 

@@ -1,6 +1,5 @@
 #include "engine/audio/synth/envelope.h"
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -35,6 +34,14 @@ void FillLevels(float* out, int begin, int end, std::int64_t first, float second
   for (; i < end; ++i) out[i] = level(static_cast<float>(first + i) * secondsPerFrame);
 }
 
+// std::fill, four at a time.
+void FillLevel(float* out, int begin, int end, float level) {
+  const EnvelopeLanes lanes = EnvelopeLanes{} + level;
+  int i = begin;
+  for (; i + 4 <= end; i += 4) std::memcpy(out + i, &lanes, sizeof lanes);
+  for (; i < end; ++i) out[i] = level;
+}
+
 }  // namespace
 
 // Time only grows along the block, so each stage is one run of frames, found by halving with the
@@ -61,12 +68,12 @@ void Envelope::Levels(float* out, int frames, std::int64_t first, float secondsP
   FillLevels(out, rising, falling, first, secondsPerFrame,
              [=](auto t) { return 1.0f - (1.0f - s) * (t - a) / d; });
   const int held = until(falling, [&](float t) { return t < gate; });
-  std::fill(out + falling, out + held, s);
+  FillLevel(out, falling, held, s);
   const int releasing = until(held, [&](float t) { return t - gate < r; });
   const float level = Held(gate);
   FillLevels(out, held, releasing, first, secondsPerFrame,
              [=](auto t) { return level * (1.0f - (t - gate) / r); });
-  std::fill(out + releasing, out + frames, 0.0f);
+  FillLevel(out, releasing, frames, 0.0f);
 }
 
 float Envelope::Held(float t) const {
