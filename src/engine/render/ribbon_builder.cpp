@@ -11,15 +11,25 @@ Vec2 Perpendicular(Vec2 d) {
   return {-d.y, d.x};
 }
 
-// The side direction at point i: the mean of its segments' perpendiculars.
-Vec2 SideAt(std::span<const RibbonPoint> points, std::size_t i) {
+// The unit perpendicular of the segment from point i to point i + 1.
+Vec2 Across(std::span<const RibbonPoint> points, std::size_t i) {
+  return Perpendicular((points[i + 1].position - points[i].position).Normalized());
+}
+
+// The side direction at a point: the mean of the perpendiculars of its segments (before and
+// after it, where it has them).
+Vec2 SideBetween(const Vec2* before, const Vec2* after) {
   Vec2 sum;
-  if (i > 0) sum += Perpendicular((points[i].position - points[i - 1].position).Normalized());
-  if (i + 1 < points.size()) {
-    sum += Perpendicular((points[i + 1].position - points[i].position).Normalized());
-  }
+  if (before) sum += *before;
+  if (after) sum += *after;
   Vec2 side = sum.Normalized();
   return side == Vec2{} ? Vec2{0, 1} : side;
+}
+
+Vec2 SideAt(std::span<const RibbonPoint> points, std::size_t i) {
+  Vec2 before = i > 0 ? Across(points, i - 1) : Vec2{};
+  Vec2 after = i + 1 < points.size() ? Across(points, i) : Vec2{};
+  return SideBetween(i > 0 ? &before : nullptr, i + 1 < points.size() ? &after : nullptr);
 }
 
 struct Cut {
@@ -124,9 +134,11 @@ void RibbonBuilder::BuildRows(std::span<const RibbonPoint> points, float top, fl
                               Sink& sink) {
   std::size_t segments = points.empty() ? 0 : points.size() - 1;
   segments = std::min(segments, static_cast<std::size_t>(kMaxPieces));
-  // The side of the point a piece starts from, when the piece before it was made.
+  // When the piece before was made: the side of the point this piece starts from, and the
+  // perpendicular of its segment, each worked out once for the pieces on both sides.
   bool known = false;
   Vec2 side;
+  Vec2 across;
   for (std::size_t i = 0; i < segments; ++i) {
     const RibbonPoint& p = points[i];
     const RibbonPoint& q = points[i + 1];
@@ -137,8 +149,11 @@ void RibbonBuilder::BuildRows(std::span<const RibbonPoint> points, float top, fl
       known = false;
       continue;
     }
+    Vec2 here = known ? across : Across(points, i);
     Vec2 from = known ? side : SideAt(points, i);
-    side = SideAt(points, i + 1);
+    bool more = i + 2 < points.size();
+    across = more ? Across(points, i + 1) : Vec2{};
+    side = SideBetween(&here, more ? &across : nullptr);
     known = true;
     AddPiece({p.position, from, p.halfWidth, p.color, p.u},
              {q.position, side, q.halfWidth, q.color, q.u}, 0, sink);
