@@ -5,6 +5,7 @@
 namespace engine {
 
 StaticValue<std::vector<std::string>> DebugLog::lines_{std::vector<std::string>{}};
+StaticValue<std::size_t> DebugLog::oldest_{0};
 
 void DebugLog::Write(std::string_view line) {
   std::vector<std::string>& lines = lines_.get();
@@ -12,9 +13,18 @@ void DebugLog::Write(std::string_view line) {
     lines.emplace_back(line);
     return;
   }
-  // The oldest line's buffer takes the newest one, so a full log writes without allocating.
-  std::rotate(lines.begin(), lines.begin() + 1, lines.end());
-  lines.back().assign(line);
+  std::size_t& oldest = oldest_.get();
+  lines[oldest].assign(line);
+  oldest = (oldest + 1) % kKept;
+}
+
+// Puts the ring back in order only when someone reads it.
+const std::vector<std::string>& DebugLog::lines() {
+  std::vector<std::string>& lines = lines_.get();
+  std::rotate(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(oldest_.get()),
+              lines.end());
+  oldest_ = 0;
+  return lines;
 }
 
 }  // namespace engine

@@ -15,10 +15,13 @@ class DebugLog {
   static constexpr std::size_t kKept = 200;
 
   static void Write(std::string_view line);
-  static const std::vector<std::string>& lines() { return lines_.get(); }
+  // Oldest first.
+  static const std::vector<std::string>& lines();
 
  private:
+  // A full log is a ring: the newest line takes the oldest one's place (and buffer).
   static StaticValue<std::vector<std::string>> lines_;
+  static StaticValue<std::size_t> oldest_;
 };
 
 }  // namespace engine

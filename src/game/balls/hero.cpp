@@ -48,14 +48,16 @@ engine::Transform& Hero::body() const {
   return *transform().GetChild(0);
 }
 
+Hero::Hero(const Parts& parts)
+    : rb2d(parts.body),
+      sr(parts.sprite),
+      c_collider(parts.collider),
+      tr(parts.trail),
+      hero_shield(parts.shield),
+      hero_magnet(parts.magnet),
+      particles_blood(parts.blood) {}
+
 void Hero::OnCreate() {
-  rb2d = gameObject().GetComponent<engine::Rigidbody2D>();
-  c_collider = gameObject().GetComponent<engine::CircleCollider2D>();
-  tr = gameObject().GetComponent<engine::TrailRenderer>();
-  sr = body().gameObject().GetComponent<engine::SpriteRenderer>();
-  hero_shield = gameObject().GetComponentInChildren<HeroShield>(true);
-  hero_magnet = gameObject().GetComponentInChildren<HeroMagnet>(true);
-  particles_blood = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
   transform().setLocalScale({0, 0, 0});
   tr->sortingLayerName = "Hero";
   tr->sortingOrder = -1;

@@ -34,6 +34,18 @@ class Hero : public engine::Component {
   // Nominal size at grow 1; the radius of every proximity test is SIZE.x * 0.5 whatever grow is.
   static constexpr engine::Vec2 SIZE{68, 68};
 
+  // The ball's own pieces, handed over by the template that builds them beside the ball.
+  struct Parts {
+    engine::Rigidbody2D* body = nullptr;
+    engine::CircleCollider2D* collider = nullptr;
+    engine::TrailRenderer* trail = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
+    HeroShield* shield = nullptr;
+    HeroMagnet* magnet = nullptr;
+    engine::ParticleSystem* blood = nullptr;
+  };
+  explicit Hero(const Parts& parts);
+
   void OnCreate() override;
   void OnStart() override;
   void OnEnable() override;

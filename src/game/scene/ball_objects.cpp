@@ -61,30 +61,31 @@ void BallObjects::BuildHero(engine::GameObject& root, const engine::Sprite& body
   trail.minVertexDistance = 4;
   trail.startColor = engine::Color::White().WithAlpha(0.8f);
   trail.endColor = engine::Color::White().WithAlpha(0);
-  AddBody(root, bodyArt);
-  AddShield(root, shieldArt);
-  AddMagnet(root);
-  AddBlood(root);
-  root.AddComponent<Hero>();
+  engine::SpriteRenderer& sprite = AddBody(root, bodyArt);
+  HeroShield& shield = AddShield(root, shieldArt);
+  HeroMagnet& magnet = AddMagnet(root);
+  engine::ParticleSystem& blood = AddBlood(root);
+  root.AddComponent<Hero>(Hero::Parts{&body, &collider, &trail, &sprite, &shield, &magnet, &blood});
 }
 
-void BallObjects::AddBody(engine::GameObject& root, const engine::Sprite& art) {
+engine::SpriteRenderer& BallObjects::AddBody(engine::GameObject& root, const engine::Sprite& art) {
   engine::GameObject& body = root.scene().CreateObject("Body", &root);
   auto& sprite = body.AddComponent<engine::SpriteRenderer>();
   sprite.sprite = art;
   sprite.sortingLayerName = "Hero";
+  return sprite;
 }
 
-void BallObjects::AddShield(engine::GameObject& root, const engine::Sprite& art) {
+HeroShield& BallObjects::AddShield(engine::GameObject& root, const engine::Sprite& art) {
   engine::GameObject& shield = root.scene().CreateObject("Shield", &root);
   auto& sprite = shield.AddComponent<engine::SpriteRenderer>();
   sprite.sprite = art;
   sprite.sortingLayerName = "Hero";
   sprite.sortingOrder = 1;
-  shield.AddComponent<HeroShield>();
+  return shield.AddComponent<HeroShield>();
 }
 
-void BallObjects::AddMagnet(engine::GameObject& root) {
+HeroMagnet& BallObjects::AddMagnet(engine::GameObject& root) {
   engine::Scene& scene = root.scene();
   engine::GameObject& magnet = scene.CreateObject("Magnet", &root);
   magnet.setLayer(root.layer());
@@ -94,10 +95,10 @@ void BallObjects::AddMagnet(engine::GameObject& root) {
   auto& effector = magnet.AddComponent<engine::PointEffector2D>();
   effector.forceMagnitude = kMagnetForce;
   effector.colliderMask = scene.layers().Mask({"Ticle"});
-  magnet.AddComponent<HeroMagnet>();
+  return magnet.AddComponent<HeroMagnet>();
 }
 
-void BallObjects::AddBlood(engine::GameObject& root) {
+engine::ParticleSystem& BallObjects::AddBlood(engine::GameObject& root) {
   engine::GameObject& blood = root.scene().CreateObject("Blood", &root);
   auto& particles = blood.AddComponent<engine::ParticleSystem>();
   particles.sortingLayerName = "Hero";
@@ -110,6 +111,7 @@ void BallObjects::AddBlood(engine::GameObject& root) {
   particles.startColorMax = WorldPalette::kDangerLight;
   particles.gravity = {0, -600};
   particles.endSizeFactor = 0.3f;
+  return particles;
 }
 
 }  // namespace game

@@ -6,9 +6,14 @@
 
 namespace engine {
 class GameObject;
-}
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace game {
+
+class HeroMagnet;
+class HeroShield;
 
 class BallObjects {
  public:
@@ -31,10 +36,10 @@ class BallObjects {
   static void SetPhysics(engine::Scene& scene);
   static void BuildHero(engine::GameObject& root, const engine::Sprite& bodyArt,
                         const engine::Sprite& shieldArt);
-  static void AddBody(engine::GameObject& root, const engine::Sprite& art);
-  static void AddShield(engine::GameObject& root, const engine::Sprite& art);
-  static void AddMagnet(engine::GameObject& root);
-  static void AddBlood(engine::GameObject& root);
+  static engine::SpriteRenderer& AddBody(engine::GameObject& root, const engine::Sprite& art);
+  static HeroShield& AddShield(engine::GameObject& root, const engine::Sprite& art);
+  static HeroMagnet& AddMagnet(engine::GameObject& root);
+  static engine::ParticleSystem& AddBlood(engine::GameObject& root);
 };
 
 }  // namespace game
