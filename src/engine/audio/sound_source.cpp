@@ -116,8 +116,8 @@ int SoundSource::RenderChunk(float* left, float* right, int frames, int outputRa
     Fill(first, last);
     double base = position_ - static_cast<double>(buffer_start_);
     const float* b = buffer_.data();
-    int j =
-        step == 1.0 && base == std::floor(base) ? ReadUnitSteps(b, base, count, left, right) : 0;
+    int j = step == 1.0 && base == std::floor(base) ? ReadUnitSteps(b, base, count, left, right)
+                                                    : ReadSteps(b, base, step, count, left, right);
     for (; j < count; ++j) {
       double p = base + j * step;
       auto i = static_cast<int>(p);
@@ -153,6 +153,40 @@ int SoundSource::ReadUnitSteps(const float* buffer, double base, int count, floa
     const Lanes high = here[1] + (next[1] - here[1]) * 0.0f;
     const Lanes l = __builtin_shufflevector(low, high, 0, 2, 4, 6);
     const Lanes r = __builtin_shufflevector(low, high, 1, 3, 5, 7);
+    std::memcpy(left + j, &l, sizeof l);
+    std::memcpy(right + j, &r, sizeof r);
+  }
+  return j;
+}
+
+// The resampler's frames four at a time: each frame's position and fraction one by one, the
+// interpolations as the lanes of vectors. Returns how many frames it made.
+int SoundSource::ReadSteps(const float* buffer, double base, double step, int count, float* left,
+                           float* right) {
+  using Lanes = float __attribute__((vector_size(16)));
+  // The frame at output frame k and the next one, and the fraction between them.
+  auto around = [&](int k, Lanes& frames, float& fraction) {
+    double p = base + k * step;
+    auto i = static_cast<int>(p);
+    fraction = static_cast<float>(p - i);
+    std::memcpy(&frames, buffer + 2 * i, sizeof frames);
+  };
+  int j = 0;
+  for (; j + 4 <= count; j += 4) {
+    Lanes a, b, c, d;
+    float fa, fb, fc, fd;
+    around(j, a, fa);
+    around(j + 1, b, fb);
+    around(j + 2, c, fc);
+    around(j + 3, d, fd);
+    const Lanes here_ab = __builtin_shufflevector(a, b, 0, 1, 4, 5);
+    const Lanes next_ab = __builtin_shufflevector(a, b, 2, 3, 6, 7);
+    const Lanes here_cd = __builtin_shufflevector(c, d, 0, 1, 4, 5);
+    const Lanes next_cd = __builtin_shufflevector(c, d, 2, 3, 6, 7);
+    const Lanes ab = here_ab + (next_ab - here_ab) * Lanes{fa, fa, fb, fb};
+    const Lanes cd = here_cd + (next_cd - here_cd) * Lanes{fc, fc, fd, fd};
+    const Lanes l = __builtin_shufflevector(ab, cd, 0, 2, 4, 6);
+    const Lanes r = __builtin_shufflevector(ab, cd, 1, 3, 5, 7);
     std::memcpy(left + j, &l, sizeof l);
     std::memcpy(right + j, &r, sizeof r);
   }
