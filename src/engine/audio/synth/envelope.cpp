@@ -50,7 +50,10 @@ void Envelope::Levels(float* out, int frames, std::int64_t first, float secondsP
                       float gate) const {
   auto time = [&](int i) { return static_cast<float>(first + i) * secondsPerFrame; };
   auto until = [&](int from, auto holds) {
-    int below = from, above = frames;
+    // Most blocks lie in one stage: its ends settle it without halving.
+    if (from == frames || !holds(time(from))) return from;
+    if (holds(time(frames - 1))) return frames;
+    int below = from + 1, above = frames - 1;
     while (below < above) {
       int middle = below + (above - below) / 2;
       if (holds(time(middle))) {
