@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 
@@ -135,35 +136,14 @@ void Oscillator::RenderLanes(std::span<Oscillator* const> oscillators, std::span
     lane_increments[j] = increments[std::min(j, count - 1)];
   }
   const int all = *std::min_element(frames.begin(), frames.end());
+  static constexpr auto kSteppers = []<std::size_t... kCounts>(std::index_sequence<kCounts...>) {
+    return std::array{&StepBanks<kCounts + 1>...};
+  }
+  (std::make_index_sequence<kMaxLanes / 2>());
   LanePhases phases;
   for (int done = 0; done < all; done += kLaneChunk) {
     const int n = std::min(kLaneChunk, all - done);
-    switch ((count + 1) / 2) {
-      case 1:
-        StepBanks(lanes, lane_increments, phases, n, std::make_index_sequence<1>());
-        break;
-      case 2:
-        StepBanks(lanes, lane_increments, phases, n, std::make_index_sequence<2>());
-        break;
-      case 3:
-        StepBanks(lanes, lane_increments, phases, n, std::make_index_sequence<3>());
-        break;
-      case 4:
-        StepBanks(lanes, lane_increments, phases, n, std::make_index_sequence<4>());
-        break;
-      case 5:
-        StepBanks(lanes, lane_increments, phases, n, std::make_index_sequence<5>());
-        break;
-      case 6:
-        StepBanks(lanes, lane_increments, phases, n, std::make_index_sequence<6>());
-        break;
-      case 7:
-        StepBanks(lanes, lane_increments, phases, n, std::make_index_sequence<7>());
-        break;
-      default:
-        StepBanks(lanes, lane_increments, phases, n, std::make_index_sequence<8>());
-        break;
-    }
+    kSteppers[(count + 1) / 2 - 1](lanes, lane_increments, phases, n);
     for (std::size_t j = 0; j < count; ++j) {
       oscillators[j]->ShapePhases(phases[j].data(), out[j] + done, n, increments[j]);
     }
@@ -173,18 +153,21 @@ void Oscillator::RenderLanes(std::span<Oscillator* const> oscillators, std::span
   }
 }
 
-template <std::size_t... kBanks>
+template <std::size_t kBankCount>
 void Oscillator::StepBanks(const std::array<Oscillator*, kMaxLanes>& oscillators,
                            const std::array<double, kMaxLanes>& increments, LanePhases& phases,
-                           int frames, std::index_sequence<kBanks...>) {
-  std::array<PhaseBank, sizeof...(kBanks)> banks;
+                           int frames) {
+  std::array<PhaseBank, kBankCount> banks;
   for (std::size_t b = 0; b < banks.size(); ++b) {
     const std::size_t j = 2 * b;
     banks[b].phase = PhaseBank::Lanes{oscillators[j]->phase_, oscillators[j + 1]->phase_};
     banks[b].increment = PhaseBank::Lanes{increments[j], increments[j + 1]};
     banks[b].phases = {phases[j].data(), phases[j + 1].data()};
   }
-  for (int i = 0; i < frames; ++i) (banks[kBanks].Tick(i), ...);
+  [&]<std::size_t... kBanks>(std::index_sequence<kBanks...>) {
+    for (int i = 0; i < frames; ++i) (banks[kBanks].Tick(i), ...);
+  }
+  (std::make_index_sequence<kBankCount>());
   for (std::size_t j = 0; j < 2 * banks.size(); ++j) {
     oscillators[j]->phase_ = banks[j / 2].phase[j % 2];
   }

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <utility>
 
 #include "engine/audio/synth/waveform.h"
 #include "engine/core/random.h"
@@ -38,10 +37,10 @@ class Oscillator {
   static constexpr int kLaneChunk = 128;
   using LanePhases = std::array<std::array<double, kLaneChunk>, kMaxLanes>;
   // Two lanes a bank; an oscillator may fill both lanes of a bank.
-  template <std::size_t... kBanks>
+  template <std::size_t kBankCount>
   static void StepBanks(const std::array<Oscillator*, kMaxLanes>& oscillators,
                         const std::array<double, kMaxLanes>& increments, LanePhases& phases,
-                        int frames, std::index_sequence<kBanks...>);
+                        int frames);
   // Render's samples from the phases it would have used.
   void ShapePhases(const double* phases, float* out, int frames, double increment);
   template <Waveform kWaveform>
