@@ -62,6 +62,13 @@ struct PhaseBank {
   }
 };
 
+// The banks tick in turn each sample, so their additions overlap.
+template <std::size_t kBankCount, std::size_t... kBanks>
+void TickBanks(std::array<PhaseBank, kBankCount>& banks, int frames,
+               std::index_sequence<kBanks...>) {
+  for (int i = 0; i < frames; ++i) (banks[kBanks].Tick(i), ...);
+}
+
 float NoiseSample(Random& noise) {
   return static_cast<float>(noise.NextU32()) * (2.0f / 4294967296.0f) - 1.0f;
 }
@@ -164,10 +171,7 @@ void Oscillator::StepBanks(const std::array<Oscillator*, kMaxLanes>& oscillators
     banks[b].increment = PhaseBank::Lanes{increments[j], increments[j + 1]};
     banks[b].phases = {phases[j].data(), phases[j + 1].data()};
   }
-  [&]<std::size_t... kBanks>(std::index_sequence<kBanks...>) {
-    for (int i = 0; i < frames; ++i) (banks[kBanks].Tick(i), ...);
-  }
-  (std::make_index_sequence<kBankCount>());
+  TickBanks(banks, frames, std::make_index_sequence<kBankCount>());
   for (std::size_t j = 0; j < 2 * banks.size(); ++j) {
     oscillators[j]->phase_ = banks[j / 2].phase[j % 2];
   }
