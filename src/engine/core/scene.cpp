@@ -177,7 +177,10 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::MarkDestroyed(GameObject& object) {
-  if (!object.destroyed_) marked_.push_back(&object);
+  if (!object.destroyed_) {
+    marked_.push_back(&object);
+    ++destructions_marked_;
+  }
   object.destroyed_ = true;
   for (Transform* child : object.transform().children()) MarkDestroyed(child->gameObject());
 }

@@ -88,6 +88,8 @@ class Scene {
     return found;
   }
   std::size_t objectCount() const { return objects_.size(); }
+  // Grows with every object marked for destruction: a reader can tell whether any was since.
+  std::uint64_t destructionsMarked() const { return destructions_marked_; }
   std::size_t componentCount() const { return components_.size(); }
 
   // One frame, in the loop's fixed order; the driver fed this frame's input beforehand.
@@ -172,6 +174,7 @@ class Scene {
   std::vector<GameObject*> doomed_;
   std::vector<std::uint64_t> gone_components_;
   std::uint64_t objects_made_ = 0;
+  std::uint64_t destructions_marked_ = 0;
   std::uint64_t components_attached_ = 0;
   int build_depth_ = 0;
   int creating_ = 0;

@@ -97,9 +97,18 @@ void PhysicsWorld::SyncIfDue() {
   if (sync_due_) SyncTransforms();
 }
 
+// Skipped when no transform moved, nothing came, went or changed parent and no object was
+// destroyed since the last sync began.
 void PhysicsWorld::SyncTransforms() {
-  SyncBodies();
-  SyncColliders();
+  std::uint64_t clock = scene_.transformChanges().now();
+  std::uint64_t marks = scene_.destructionsMarked();
+  if (unsynced_ || clock != synced_clock_ || marks != synced_marks_) {
+    unsynced_ = false;
+    synced_clock_ = clock;
+    synced_marks_ = marks;
+    SyncBodies();
+    SyncColliders();
+  }
   sync_due_ = false;
 }
 
@@ -191,7 +200,7 @@ void PhysicsWorld::OnFrameEnd(float /*realDelta*/) {
 
 void PhysicsWorld::Register(Rigidbody2D& body) {
   bodies_.push_back(&body);
-  sync_due_ = true;
+  MarkSyncDue();
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D& body) {
@@ -201,13 +210,13 @@ void PhysicsWorld::Unregister(Rigidbody2D& body) {
 void PhysicsWorld::Register(Collider2D& collider) {
   colliders_.push_back(&collider);
   roster_->Place(collider, collider.QueryLayer());
-  sync_due_ = true;
+  MarkSyncDue();
 }
 
 void PhysicsWorld::Unregister(Collider2D& collider) {
   EraseOne(colliders_, &collider);
   roster_->Place(collider, -1);
-  sync_due_ = true;
+  MarkSyncDue();
 }
 
 void PhysicsWorld::Register(HingeJoint2D& hinge) {

@@ -83,7 +83,7 @@ class PhysicsWorld : public FrameHook {
   b2Body& ground() { return *ground_; }
   const LayerMatrix& layerMatrix() const { return *layers_; }
   LayerRoster& roster() { return *roster_; }
-  void MarkSyncDue() { sync_due_ = true; }
+  void MarkSyncDue() { sync_due_ = unsynced_ = true; }
   void SyncIfDue();
   void SyncBodies();
   // Teleports one body to its object's transform when game code moved it.
@@ -120,6 +120,10 @@ class PhysicsWorld : public FrameHook {
   // The bodies an effector pushes, gathered in one kept list.
   std::vector<b2Body*> pushed_;
   bool sync_due_ = true;
+  // What the last sync started from: a sync from the same state would change nothing.
+  bool unsynced_ = true;
+  std::uint64_t synced_clock_ = 0;
+  std::uint64_t synced_marks_ = 0;
 };
 
 }  // namespace engine

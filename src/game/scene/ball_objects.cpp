@@ -23,8 +23,10 @@ void BallObjects::Build(engine::Scene& scene) {
   // Drawn once per scene load; every ball shares the pictures.
   engine::Sprite body = BallArt::Body();
   engine::Sprite shield = BallArt::Shield();
+  std::shared_ptr<engine::Texture> spark = PickupArt::Spark();
   const engine::Template& hero = scene.templates().Add(
-      "Hero", [body, shield](engine::GameObject& root) { BuildHero(root, body, shield); });
+      "Hero",
+      [body, shield, spark](engine::GameObject& root) { BuildHero(root, body, shield, spark); });
   scene.CreateObject("layer_hero");
   scene.CreateObject("HeroManager").AddComponent<HeroManager>().hero = &hero;
 }
@@ -44,7 +46,8 @@ void BallObjects::SetPhysics(engine::Scene& scene) {
 }
 
 void BallObjects::BuildHero(engine::GameObject& root, const engine::Sprite& bodyArt,
-                            const engine::Sprite& shieldArt) {
+                            const engine::Sprite& shieldArt,
+                            const std::shared_ptr<engine::Texture>& spark) {
   engine::Scene& scene = root.scene();
   root.setTag("Hero");
   root.setLayer(scene.layers().Add("Hero"));
@@ -64,7 +67,7 @@ void BallObjects::BuildHero(engine::GameObject& root, const engine::Sprite& body
   engine::SpriteRenderer& sprite = AddBody(root, bodyArt);
   HeroShield& shield = AddShield(root, shieldArt);
   HeroMagnet& magnet = AddMagnet(root);
-  engine::ParticleSystem& blood = AddBlood(root);
+  engine::ParticleSystem& blood = AddBlood(root, spark);
   root.AddComponent<Hero>(Hero::Parts{&body, &collider, &trail, &sprite, &shield, &magnet, &blood});
 }
 
@@ -98,7 +101,8 @@ HeroMagnet& BallObjects::AddMagnet(engine::GameObject& root) {
   return magnet.AddComponent<HeroMagnet>();
 }
 
-engine::ParticleSystem& BallObjects::AddBlood(engine::GameObject& root) {
+engine::ParticleSystem& BallObjects::AddBlood(engine::GameObject& root,
+                                              const std::shared_ptr<engine::Texture>& spark) {
   engine::GameObject& blood = root.scene().CreateObject("Blood", &root);
   auto& particles = blood.AddComponent<engine::ParticleSystem>();
   particles.sortingLayerName = "Hero";
@@ -106,7 +110,7 @@ engine::ParticleSystem& BallObjects::AddBlood(engine::GameObject& root) {
   particles.startLifetime = {0.4f, 0.8f};
   particles.startSpeed = {80, 240};
   particles.startSize = {6, 12};
-  particles.material().setMainTexture(PickupArt::Spark());
+  particles.material().setMainTexture(spark);
   particles.startColorMin = WorldPalette::kDanger;
   particles.startColorMax = WorldPalette::kDangerLight;
   particles.gravity = {0, -600};

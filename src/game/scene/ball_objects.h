@@ -1,6 +1,8 @@
 #pragma once
 // The player balls: the ball template "Hero", the layer "layer_hero" that parents every ball, and
 // the ball manager. Also the ball's physics tuning: mass, gravity, material and layer pairs.
+#include <memory>
+
 #include "engine/core/scene.h"
 #include "engine/render/sprite.h"
 
@@ -8,6 +10,7 @@ namespace engine {
 class GameObject;
 class ParticleSystem;
 class SpriteRenderer;
+class Texture;
 }  // namespace engine
 
 namespace game {
@@ -35,11 +38,13 @@ class BallObjects {
  private:
   static void SetPhysics(engine::Scene& scene);
   static void BuildHero(engine::GameObject& root, const engine::Sprite& bodyArt,
-                        const engine::Sprite& shieldArt);
+                        const engine::Sprite& shieldArt,
+                        const std::shared_ptr<engine::Texture>& spark);
   static engine::SpriteRenderer& AddBody(engine::GameObject& root, const engine::Sprite& art);
   static HeroShield& AddShield(engine::GameObject& root, const engine::Sprite& art);
   static HeroMagnet& AddMagnet(engine::GameObject& root);
-  static engine::ParticleSystem& AddBlood(engine::GameObject& root);
+  static engine::ParticleSystem& AddBlood(engine::GameObject& root,
+                                          const std::shared_ptr<engine::Texture>& spark);
 };
 
 }  // namespace game
