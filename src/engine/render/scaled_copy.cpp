@@ -17,9 +17,12 @@ constexpr int kTintPiece = 4096;
 ScaledCopy::ScaledCopy(const Key& key, std::vector<std::uint32_t> pixels)
     : key_(key), pixels_(std::make_shared<const std::vector<std::uint32_t>>(std::move(pixels))) {
   row_starts_.reserve(static_cast<std::size_t>(key_.height) + 1);
+  one_colour_rows_.reserve(static_cast<std::size_t>(key_.height));
   for (int y = 0; y < key_.height; ++y) {
+    const std::uint32_t* row = pixels_->data() + static_cast<long>(y) * key_.width;
     row_starts_.push_back(static_cast<int>(runs_.size()));
-    CutRow(pixels_->data() + static_cast<long>(y) * key_.width);
+    CutRow(row);
+    one_colour_rows_.push_back(OneColour(row));
   }
   row_starts_.push_back(static_cast<int>(runs_.size()));
 }
@@ -43,6 +46,12 @@ void ScaledCopy::CutRow(const std::uint32_t* row) {
     }
     x = end;
   }
+}
+
+bool ScaledCopy::OneColour(const std::uint32_t* row) const {
+  return key_.width > 0 && (row[0] >> 24) == 255 &&
+         std::all_of(row + 1, row + key_.width,
+                     [&](std::uint32_t texel) { return texel == row[0]; });
 }
 
 std::shared_ptr<const std::vector<std::uint32_t>> ScaledCopy::TintedFor(argb::Tint tint,
@@ -88,6 +97,11 @@ void ScaledCopy::Draw(const RasterTarget& target, int left, int top, const Look&
   for (int y = y0; y < y1; ++y) {
     const std::uint32_t* src = look.pixels->data() + static_cast<long>(y - top) * key_.width - left;
     std::uint32_t* dst = target.Row(y);
+    // Equal texels come out equal in a tinted copy too, so the row's first stands for all.
+    if (look.copiesOpaque && one_colour_rows_[static_cast<std::size_t>(y - top)]) {
+      SpanBlender::Fill(src[x0], dst + x0, x1 - x0);
+      continue;
+    }
     for (int r = row_starts_[y - top]; r < row_starts_[y - top + 1]; ++r) {
       const Run& run = runs_[r];
       int from = std::max(run.from + left, x0);

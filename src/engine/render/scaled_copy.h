@@ -54,6 +54,8 @@ class ScaledCopy {
     Kind kind;
   };
   void CutRow(const std::uint32_t* row);
+  // Whether the row is one opaque colour all along (a stretched vertical gradient's rows are).
+  bool OneColour(const std::uint32_t* row) const;
   // The tinted copy for `tint` when one is kept or now worth making; null otherwise.
   std::shared_ptr<const std::vector<std::uint32_t>> TintedFor(argb::Tint tint,
                                                               RasterWorkers& workers);
@@ -63,6 +65,8 @@ class ScaledCopy {
   std::vector<Run> runs_;
   // Where each row's runs start in runs_, and one past the last row's.
   std::vector<int> row_starts_;
+  // Rows of one opaque colour, drawn by filling instead of reading the copy's row.
+  std::vector<bool> one_colour_rows_;
   bool opaque_ = true;
   // Written again in place for a new tint once no drawn frame holds it.
   std::shared_ptr<std::vector<std::uint32_t>> tinted_;

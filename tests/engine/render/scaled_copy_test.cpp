@@ -76,6 +76,37 @@ INSTANTIATE_TEST_SUITE_P(
                       Stretched{"CutByTheEdges", {-100, 200}, {400, 300}, Color::White()}),
     [](const auto& info) { return info.param.name; });
 
+// One colour along each row, as a sky's gradient: opaque rows are filled, translucent ones and
+// rows that are not of one colour yet stretched are blended.
+std::shared_ptr<engine::Texture> Rows() {
+  engine::PixelBuffer pixels(4, 30);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      float alpha = y >= 20 && y < 25 ? 0.5f : 1.0f;
+      pixels.Set(x, y, Color(y / 30.0f, 0.4f, y < 10 && x == 3 ? 0.9f : 0.2f, alpha));
+    }
+  }
+  return engine::Texture::Create(std::move(pixels));
+}
+
+class KeptRows : public ::testing::TestWithParam<Stretched> {};
+
+TEST_P(KeptRows, DrawExactlyWhatStretchingDraws) {
+  const Stretched& s = GetParam();
+  auto kept = Rows();
+  engine::PixelBuffer want = Draw(*Rows(), s, 1);
+  EXPECT_TRUE(Same(want, Draw(*kept, s, 3)));
+  EXPECT_TRUE(kept->scaledCopies().Find({0, {0, 0, 4, 30}, 400, 300, false, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptRows,
+    ::testing::Values(Stretched{"Plain", {40, 50}, {400, 300}, Color::White()},
+                      Stretched{"Tinted", {30, 40}, {400, 300}, Color(0.2f, 0.5f, 1, 1)},
+                      Stretched{"SeeThrough", {30, 40}, {400, 300}, Color(1, 0.5f, 1, 0.7f)},
+                      Stretched{"CutByTheEdges", {-100, 200}, {400, 300}, Color::White()}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(KeptStretch, IsMadeAgainForANewSizeAndKeptPerTexture) {
   auto first = Banded(0.5f);
   auto second = Banded(0.9f);
