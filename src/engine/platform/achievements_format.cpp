@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeader = "quibbo-achievements 1";
+constexpr std::string_view kAchievementsHeader = "quibbo-achievements 1";
 
 std::optional<UnlockedAchievements> Refuse(std::string& reason, std::string_view why) {
   reason = why;
@@ -20,11 +20,11 @@ std::string SerializeAchievements(const UnlockedAchievements& unlocked) {
   for (const auto& [id, date] : unlocked) {
     body += std::to_string(id.size()) + ":" + id + " " + std::to_string(date) + "\n";
   }
-  return SealText(kHeader, body);
+  return SealText(kAchievementsHeader, body);
 }
 
 std::optional<UnlockedAchievements> ParseAchievements(std::string_view bytes, std::string& reason) {
-  auto body = OpenSealedText(bytes, kHeader);
+  auto body = OpenSealedText(bytes, kAchievementsHeader);
   if (!body) return Refuse(reason, "not a complete achievements file");
   RecordReader reader(*body);
   UnlockedAchievements unlocked;

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeader = "quibbo-leaderboard 1";
+constexpr std::string_view kLeaderboardHeader = "quibbo-leaderboard 1";
 
 struct Line {
   std::string_view board;
@@ -50,11 +50,11 @@ std::string SerializeLeaderboards(const Leaderboards& boards) {
               std::to_string(entry.date) + "\n";
     }
   }
-  return SealText(kHeader, body);
+  return SealText(kLeaderboardHeader, body);
 }
 
 std::optional<Leaderboards> ParseLeaderboards(std::string_view bytes, std::string& reason) {
-  auto body = OpenSealedText(bytes, kHeader);
+  auto body = OpenSealedText(bytes, kLeaderboardHeader);
   if (!body) {
     reason = "not a complete leaderboard file";
     return std::nullopt;

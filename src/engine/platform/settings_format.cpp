@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeader = "quibbo-settings 1";
+constexpr std::string_view kSettingsHeader = "quibbo-settings 1";
 
 void AppendBytes(std::string& out, std::string_view bytes) {
   out += std::to_string(bytes.size());
@@ -46,7 +46,7 @@ std::string SerializeSettings(const SettingsMap& settings) {
 }
 
 void SerializeSettings(const SettingsMap& settings, std::string& out) {
-  BeginSealedText(out, kHeader);
+  BeginSealedText(out, kSettingsHeader);
   for (const auto& [key, value] : settings) {
     out += std::holds_alternative<std::int32_t>(value) ? "i " : "s ";
     AppendBytes(out, key);
@@ -62,7 +62,7 @@ void SerializeSettings(const SettingsMap& settings, std::string& out) {
 }
 
 std::optional<SettingsMap> ParseSettings(std::string_view bytes) {
-  auto body = OpenSealedText(bytes, kHeader);
+  auto body = OpenSealedText(bytes, kSettingsHeader);
   if (!body) return std::nullopt;
   RecordReader reader(*body);
   SettingsMap settings;

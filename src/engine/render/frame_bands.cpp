@@ -11,11 +11,11 @@ namespace engine {
 namespace {
 // Waits that spin this many times before handing the core to another thread: a crowded machine
 // would otherwise starve the thread that records.
-constexpr int kSpins = 2000;
+constexpr int kSpinsBeforeYield = 2000;
 
 void Pause(int spins) {
 #if defined(__SSE2__)
-  if (spins < kSpins) {
+  if (spins < kSpinsBeforeYield) {
     _mm_pause();
     return;
   }

@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 // Looks at a changing value this many times before sleeping on it: cheap next to a wake-up.
-constexpr int kSpins = 4000;
+constexpr int kSpinsBeforeSleep = 4000;
 // How long a helper with nothing to do stays awake, in looks between glances at the clock.
 constexpr auto kAwake = std::chrono::microseconds(250);
 constexpr int kLooksPerGlance = 64;
@@ -87,7 +87,7 @@ void RasterWorkers::Close(Batch& batch) {
   int spins = 0;
   int count = batch.count.load(std::memory_order_relaxed);
   for (int done; (done = batch.finished.load(std::memory_order_acquire)) != count;) {
-    if (++spins < kSpins) {
+    if (++spins < kSpinsBeforeSleep) {
       Relax();
     } else {
       batch.finished.wait(done, std::memory_order_acquire);
