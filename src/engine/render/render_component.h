@@ -1,6 +1,7 @@
 #pragma once
 // What sprites, lines, trails and particle systems share: a sorting layer and order, their own
 // material, and the two calls the renderer makes each frame (advance on game time, then draw).
+#include <cstddef>
 #include <string>
 
 #include "engine/core/component.h"
@@ -36,6 +37,8 @@ class RenderComponent : public Component {
   Renderer* renderer_ = nullptr;
   Material material_;
   long creation_index_ = 0;
+  // Where the renderer keeps this one while registered, so leaving needs no search.
+  std::size_t slot_ = 0;
   bool registered_ = false;
 };
 

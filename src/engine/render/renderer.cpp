@@ -13,6 +13,7 @@ Renderer::Renderer(Scene& scene) : scene_(scene) {}
 
 // Renderers that outlive this one must not call back into it.
 Renderer::~Renderer() {
+  CloseHoles();
   for (RenderComponent* c : components_) {
     c->renderer_ = nullptr;
     c->registered_ = false;
@@ -46,11 +47,25 @@ void Renderer::CaptureScreenshot(std::string path, CaptureDone done) {
 }
 
 void Renderer::Register(RenderComponent& component) {
+  component.slot_ = components_.size();
   components_.push_back(&component);
 }
 
 void Renderer::Unregister(RenderComponent& component) {
-  std::erase(components_, &component);
+  components_[component.slot_] = nullptr;
+  ++holes_;
+}
+
+void Renderer::CloseHoles() {
+  if (holes_ == 0) return;
+  std::size_t kept = 0;
+  for (RenderComponent* c : components_) {
+    if (!c) continue;
+    c->slot_ = kept;
+    components_[kept++] = c;
+  }
+  components_.resize(kept);
+  holes_ = 0;
 }
 
 void Renderer::UpdateOutputSize() {
@@ -69,6 +84,7 @@ void Renderer::UpdateOutputSize() {
 
 void Renderer::AdvanceComponents() {
   const GameClock& clock = scene_.clock();
+  CloseHoles();
   // A copy: a renderer's step may enable or disable others.
   draw_order_ = components_;
   for (RenderComponent* c : draw_order_) c->Advance(clock.deltaTime(), clock.time());
@@ -78,6 +94,7 @@ void Renderer::DrawWorld() {
   Camera* camera = Camera::Main(scene_);
   painter_->Clear(camera ? camera->backgroundColor : Color::Black());
   if (!camera) return;
+  CloseHoles();
   sort_keys_.clear();
   for (RenderComponent* c : components_) {
     sort_keys_.push_back(

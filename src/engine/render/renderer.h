@@ -67,7 +67,7 @@ class Renderer : public FrameHook {
   long NextCreationIndex() { return ++creation_counter_; }
   void Register(RenderComponent& component);
   void Unregister(RenderComponent& component);
-  std::size_t registeredCount() const { return components_.size(); }
+  std::size_t registeredCount() const { return components_.size() - holes_; }
   // Called by Camera: the cameras made and not yet destroyed, in the order they were made.
   void AddCamera(Camera& camera) { cameras_.push_back(&camera); }
   void RemoveCamera(Camera& camera) { std::erase(cameras_, &camera); }
@@ -94,6 +94,8 @@ class Renderer : public FrameHook {
     std::string path;
     CaptureDone done;
   };
+  // Closes the gaps left by renderers that left, keeping the others in registration order.
+  void CloseHoles();
   void AdvanceComponents();
   void UpdateOutputSize();
   void DrawWorld();
@@ -104,7 +106,9 @@ class Renderer : public FrameHook {
   SortingLayers sorting_layers_;
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<Painter> painter_;
+  // In registration order; null where a renderer left since the last CloseHoles.
   std::vector<RenderComponent*> components_;
+  std::size_t holes_ = 0;
   std::vector<Camera*> cameras_;
   std::vector<RenderComponent*> draw_order_;
   std::vector<SortKey> sort_keys_;
