@@ -45,6 +45,12 @@ float ReachAround(const RibbonPoint& p) {
   return std::abs(p.halfWidth) + 1;
 }
 
+// How far from its point a piece's corner lies across rows at most: a side is of unit length,
+// with slivers of the width and of the point's height to spare for rounding.
+float CornerReach(const RibbonPoint& p) {
+  return std::abs(p.halfWidth) * 1.001f + std::abs(p.position.y) * 1e-5f + 0.01f;
+}
+
 Cut Lerp(const Cut& a, const Cut& b, float t) {
   Vec2 side = Vec2::Lerp(a.side, b.side, t).Normalized();
   return {Vec2::Lerp(a.position, b.position, t), side == Vec2{} ? a.side : side,
@@ -142,10 +148,10 @@ void RibbonBuilder::BuildRows(std::span<const RibbonPoint> points, float top, fl
   for (std::size_t i = 0; i < segments; ++i) {
     const RibbonPoint& p = points[i];
     const RibbonPoint& q = points[i + 1];
-    float reach = std::max(ReachAround(p), ReachAround(q));
-    float low = std::min(p.position.y, q.position.y) - reach;
-    float high = std::max(p.position.y, q.position.y) + reach;
-    if (high <= top || low >= bottom) {
+    float low = std::min(p.position.y - CornerReach(p), q.position.y - CornerReach(q));
+    float high = std::max(p.position.y + CornerReach(p), q.position.y + CornerReach(q));
+    // Rows are drawn where their centres lie inside a piece.
+    if (high <= top + 0.5f || low >= bottom - 0.5f) {
       known = false;
       continue;
     }

@@ -43,7 +43,7 @@ class RibbonBuilder {
   };
   static Reach ReachOf(std::span<const RibbonPoint> points);
   // The pieces Build makes of an untextured ribbon, in the same order, leaving out pieces that
-  // miss rows [top, bottom).
+  // cover no pixel centre of rows [top, bottom).
   static void BuildRows(std::span<const RibbonPoint> points, float top, float bottom, Sink& sink);
 };
 

@@ -70,5 +70,29 @@ TEST(RibbonDrawing, WholeRibbonLooksLikeItsTriangles) {
   }
 }
 
+// A band is handed the pieces of a level ribbon whose edges lie right on rows' centres for each
+// row they cover, the top one included, and not for the rows beyond.
+TEST(RibbonDrawing, BandsGetThePiecesReachingTheirRowsCentres) {
+  struct Count final : public engine::RibbonBuilder::Sink {
+    int pieces = 0;
+    void Piece(const engine::Vertex&, const engine::Vertex&, const engine::Vertex&,
+               const engine::Vertex&) override {
+      ++pieces;
+    }
+  };
+  const RibbonPoint level[2] = {{{30, 70.5f}, 4, Color(1, 1, 1, 0.5f), 0},
+                                {{90, 70.5f}, 4, Color(1, 1, 1, 0.2f), 0}};
+  const struct {
+    int row;
+    int pieces;
+  } cases[] = {{65, 0}, {66, 1}, {70, 1}, {73, 1}, {75, 0}};
+  for (const auto& c : cases) {
+    Count count;
+    engine::RibbonBuilder::BuildRows(level, static_cast<float>(c.row),
+                                     static_cast<float>(c.row + 1), count);
+    EXPECT_EQ(count.pieces, c.pieces) << "row " << c.row;
+  }
+}
+
 }  // namespace
 }  // namespace render_test
