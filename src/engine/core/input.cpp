@@ -5,6 +5,7 @@ namespace engine {
 void Input::BeginFrame() {
   focus_lost_ = false;
   pointer_pressed_ = false;
+  pointer_claimed_ = false;
   pointer_released_ = false;
   keys_pressed_.fill(false);
 }
@@ -35,8 +36,9 @@ void Input::KeyRelease(Key key) {
 }
 
 bool Input::TapThisFrame() const {
-  return pointer_pressed_ || KeyPressedThisFrame(Key::Space) || KeyPressedThisFrame(Key::Enter) ||
-         KeyPressedThisFrame(Key::Up) || KeyPressedThisFrame(Key::GamepadA);
+  return (pointer_pressed_ && !pointer_claimed_) || KeyPressedThisFrame(Key::Space) ||
+         KeyPressedThisFrame(Key::Enter) || KeyPressedThisFrame(Key::Up) ||
+         KeyPressedThisFrame(Key::GamepadA);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Input of one frame: the primary pointer (first touch or left mouse button) and the keys the
-// game reads. Drivers feed events between frames; BeginFrame starts a new frame's edges.
+// game reads. Drivers feed events between frames; BeginFrame starts a new frame's edges. A press
+// the interface claims (it landed on a button or a list) is no tap.
 #include <array>
 
 #include "engine/core/vec2.h"
@@ -24,7 +25,12 @@ class Input {
   void FocusLost() { focus_lost_ = true; }
   bool FocusLostThisFrame() const { return focus_lost_; }
 
-  // A tap: a primary press that began this frame, or Space, Enter, Up (or the gamepad's A).
+  // The interface took this frame's press: it stays a press but is no longer a tap.
+  void ClaimPointerPress() { pointer_claimed_ = true; }
+  bool PointerPressClaimed() const { return pointer_claimed_; }
+
+  // A tap: an unclaimed primary press that began this frame, or Space, Enter, Up (or the
+  // gamepad's A).
   bool TapThisFrame() const;
   bool PointerPressedThisFrame() const { return pointer_pressed_; }
   bool PointerReleasedThisFrame() const { return pointer_released_; }
@@ -39,6 +45,7 @@ class Input {
 
   bool focus_lost_ = false;
   bool pointer_pressed_ = false;
+  bool pointer_claimed_ = false;
   bool pointer_released_ = false;
   bool pointer_down_ = false;
   Vec2 pointer_position_;

@@ -24,26 +24,28 @@ Button* EventRouter::ButtonAt(Vec2 point, const UiLayout& layout) {
   return HandlerAbove<Button>(layout.Raycast(point));
 }
 
-void EventRouter::Process(const Input& input, const UiLayout& layout, const CanvasSpace& space) {
+void EventRouter::Process(Input& input, const UiLayout& layout, const CanvasSpace& space) {
   Vec2 point = space.FromPixels(input.PointerPosition());
   if (!touch_) Hover(ButtonAt(point, layout));
   bool pressed = input.PointerPressedThisFrame();
   bool released = input.PointerReleasedThisFrame();
+  bool taken = false;
   // Both in one frame: the held state tells which came first.
   if (pressed && released && down_) {
     Release(point, layout);
-    Press(point, layout);
+    taken = Press(point, layout);
   } else if (pressed && released) {
-    Press(point, layout);
+    taken = Press(point, layout);
     Release(point, layout);
   } else if (pressed) {
-    Press(point, layout);
+    taken = Press(point, layout);
   } else if (released) {
     Release(point, layout);
   } else if (down_) {
     Move(point);
   }
   if (hovered_ && !hovered_->isActiveAndEnabled()) Hover(nullptr);
+  if (taken) input.ClaimPointerPress();
 }
 
 void EventRouter::Hover(Button* button) {
@@ -56,7 +58,7 @@ void EventRouter::Hover(Button* button) {
   if (button) button->OnPointerEnter();
 }
 
-void EventRouter::Press(Vec2 point, const UiLayout& layout) {
+bool EventRouter::Press(Vec2 point, const UiLayout& layout) {
   const UiElement* hit = layout.Raycast(point);
   down_ = true;
   dragging_ = false;
@@ -65,7 +67,10 @@ void EventRouter::Press(Vec2 point, const UiLayout& layout) {
   drag_ = Ref<ScrollRect>(HandlerAbove<ScrollRect>(hit));
   if (touch_) Hover(pressed_.get());
   if (ScrollRect* scroll = drag_.get()) scroll->OnInitializePotentialDrag();
-  if (Button* button = pressed_.get()) button->OnPointerDown();
+  Button* button = pressed_.get();
+  bool taken = (button && button->IsInteractable()) || drag_;
+  if (button) button->OnPointerDown();
+  return taken;
 }
 
 void EventRouter::Move(Vec2 point) {

@@ -7,6 +7,8 @@
 // with a scroll view under the press starts a drag and cancels the press. Keys never reach it.
 // A mouse hovers: enter and exit follow the pointer. A touch enters at press and exits at
 // release. Every enter is followed by exactly one exit, also when the button goes inactive.
+// A press that an interactable button or a scroll view takes is claimed from the input, so the
+// game never also reads it as a tap.
 #include "engine/core/input.h"
 #include "engine/core/ref.h"
 #include "engine/ui/canvas_space.h"
@@ -25,10 +27,11 @@ class EventRouter {
   void setTouch(bool touch) { touch_ = touch; }
   bool touch() const { return touch_; }
 
-  void Process(const Input& input, const UiLayout& layout, const CanvasSpace& space);
+  void Process(Input& input, const UiLayout& layout, const CanvasSpace& space);
 
  private:
-  void Press(Vec2 point, const UiLayout& layout);
+  // Whether a button or scroll view took the press.
+  bool Press(Vec2 point, const UiLayout& layout);
   void Move(Vec2 point);
   void Release(Vec2 point, const UiLayout& layout);
   void Hover(Button* button);

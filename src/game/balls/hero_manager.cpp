@@ -13,7 +13,6 @@
 #include "game/balls/hero.h"
 #include "game/flow/game_manager.h"
 #include "game/services/game_center_manager.h"
-#include "game/ui/gui_manager.h"
 #include "game/world/camera_follow.h"
 
 namespace game {
@@ -35,8 +34,7 @@ void HeroManager::OnCreate() {
 
 void HeroManager::OnFrame() {
   GameManager* manager = GameManager::instance();
-  if (!GuiManager::mouseOnSound && manager && manager->running() &&
-      scene().input().TapThisFrame()) {
+  if (manager && manager->running() && scene().input().TapThisFrame()) {
     PlaySingle(sound_hop);
   }
 }

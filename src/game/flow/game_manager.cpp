@@ -52,7 +52,7 @@ void GameManager::OnStart() {
 }
 
 void GameManager::OnFrame() {
-  if (flagEnabled && !flagReady && scene().input().TapThisFrame() && !GuiManager::mouseOnSound) {
+  if (flagEnabled && !flagReady && scene().input().TapThisFrame()) {
     ChildStartGame();
   }
   if (flagWelcome && GameCenterManager::isReady && GuiManager::instance()->isReady &&

@@ -40,7 +40,8 @@ class GuiManager : public engine::Component {
   static engine::StaticValue<bool> isPreloadShow;
   static engine::StaticValue<bool> isInfoShow;
   static engine::StaticValue<bool> isContinueShow;
-  // The pointer is over the HUD sound button, so a screen tap there does not start a run.
+  // The pointer is over the HUD sound button. A press on any button is kept from being a tap
+  // by the event router, which claims it, so no tap reading consults this flag.
   static engine::StaticValue<bool> mouseOnSound;
   // The score was shared; the achievement is reported at the next start.
   static engine::StaticValue<bool> sharingIsCaring;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
 
@@ -127,6 +128,48 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"NotInteractable", 1, true, false, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What the game's frame steps read as a tap, after the router has had the press.
+struct TapReader : engine::Component {
+  void OnFrame() override { tapped = scene().input().TapThisFrame(); }
+  bool tapped = false;
+};
+
+struct ClaimCase {
+  const char* name;
+  Vec2 press;
+  bool tap;
+};
+
+class ClaimTest : public EventRouterTest, public ::testing::WithParamInterface<ClaimCase> {};
+
+// A button, a dimmed button, a scroll view and a plain picture side by side.
+TEST_P(ClaimTest, APressTakenByTheInterfaceIsNoTap) {
+  TapReader* reader = nullptr;
+  Build([&](engine::Scene& s) {
+    engine::GameObject& canvas = MakeCanvas(s);
+    MakeButton(s, "button", canvas, {-300, 0});
+    MakeButton(s, "dimmed", canvas, {-150, 0}).interactable = false;
+    engine::RectTransform& view = MakeRect(s, "list", canvas, {0, 0}, {100, 100});
+    view.gameObject().AddComponent<engine::Image>();
+    view.gameObject().AddComponent<engine::ScrollRect>().content =
+        &MakeRect(s, "content", view.gameObject(), {0, 0}, {100, 400});
+    MakeRect(s, "picture", canvas, {150, 0}, {100, 100}).gameObject().AddComponent<engine::Image>();
+    reader = &s.CreateObject("reader").AddComponent<TapReader>();
+  });
+  const ClaimCase& c = GetParam();
+  Press(c.press);
+  EXPECT_EQ(reader->tapped, c.tap);
+  EXPECT_EQ(scene.input().PointerPressClaimed(), !c.tap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ClaimTest,
+                         ::testing::Values(ClaimCase{"Button", {-300, 0}, false},
+                                           ClaimCase{"DimmedButton", {-150, 0}, true},
+                                           ClaimCase{"ScrollView", {0, 0}, false},
+                                           ClaimCase{"Picture", {150, 0}, true},
+                                           ClaimCase{"Nothing", {350, 0}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EventRouterTest, InactiveButtonsAreSkipped) {
   Button* front = nullptr;
   Build([&](engine::Scene& s) {
@@ -140,13 +183,18 @@ TEST_F(EventRouterTest, InactiveButtonsAreSkipped) {
   EXPECT_EQ(Clicks(), (Strings{"back:click"}));
 }
 
-TEST_F(EventRouterTest, KeysNeverPressButtons) {
-  Build([&](engine::Scene& s) { Record(MakeButton(s, "b", MakeCanvas(s), {0, 0}), "b"); });
+TEST_F(EventRouterTest, KeysNeverPressButtonsAndStayTaps) {
+  TapReader* reader = nullptr;
+  Build([&](engine::Scene& s) {
+    Record(MakeButton(s, "b", MakeCanvas(s), {0, 0}), "b");
+    reader = &s.CreateObject("reader").AddComponent<TapReader>();
+  });
   MoveTo({0, 0});
   for (engine::Key key : {engine::Key::Space, engine::Key::Enter, engine::Key::Up}) {
     scene.input().BeginFrame();
     scene.input().KeyPress(key);
     scene.RunFrame(kFrame);
+    EXPECT_TRUE(reader->tapped);
     scene.input().BeginFrame();
     scene.input().KeyRelease(key);
     scene.RunFrame(kFrame);

@@ -64,15 +64,15 @@ TEST_F(RunStatesTest, FirstTapStartsPlayOnceAndLaterTapsRaiseNothing) {
   EXPECT_EQ(raised, 1);
 }
 
-TEST_F(RunStatesTest, ATapOverTheSoundButtonDoesNotStartPlay) {
+// The interface claims presses on its buttons; a key tap starts play wherever the pointer rests.
+TEST_F(RunStatesTest, AKeyTapWithThePointerOverTheSoundButtonStartsPlay) {
   BuildRun();
   Frames(1);
   Restart();
   GuiManager::mouseOnSound = true;
-  TapFrame();
-  EXPECT_FALSE(run()->flagReady);
-  GuiManager::mouseOnSound = false;
-  TapFrame();
+  scene.input().BeginFrame();
+  scene.input().KeyPress(engine::Key::Space);
+  scene.RunFrame(kFrame);
   EXPECT_TRUE(run()->flagReady);
 }
 
