@@ -236,14 +236,3 @@ void PhysicsWorld::Unregister(PointEffector2D& effector) {
 }
 
 }  // namespace engine
-
-// Box2D times each step, island and time-of-impact search for its b2Profile with gettimeofday,
-// several calls per island; nothing reads that profile, so the shared library's calls land on
-// these definitions instead (the executable's come first) and cost nothing.
-b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
-
-void b2Timer::Reset() {}
-
-float b2Timer::GetMilliseconds() const {
-  return 0.0f;
-}
