@@ -51,7 +51,11 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--taps", [](Options& o, const std::string& v) { return (o.tapsFile = v, ""); }},
       {"--record", [](Options& o, const std::string& v) { return (o.recordFile = v, ""); }},
       {"--screenshot", [](Options& o, const std::string& v) { return (o.screenshotFile = v, ""); }},
-      {"--data-dir", [](Options& o, const std::string& v) { return (o.dataDir = v, ""); }},
+      {"--data-dir",
+       [](Options& o, const std::string& v) {
+         o.dataDir = v;
+         return v.empty() ? "--data-dir needs a folder, not an empty text" : "";
+       }},
       {"--size",
        [](Options& o, const std::string& v) {
          o.sizeGiven = ParseSize(v, o.width, o.height);

@@ -1,6 +1,8 @@
 #include "app/quibbo_app.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "app/autoplay.h"
@@ -117,6 +119,10 @@ int QuibboApp::RunHeadless(Options options) {
   runtime.scene().RemoveHook(chunks);
   runtime.scene().RemoveHook(tally);
   std::cout << summary.ToJson() << std::endl;
+  if (!std::cout) {
+    std::cerr << "quibbo: cannot write the run summary: " << std::strerror(errno) << "\n";
+    return 1;
+  }
   if (!driver.screenshotError().empty()) {
     std::cerr << "quibbo: cannot write the screenshot " << options.screenshotFile << ": "
               << driver.screenshotError() << "\n";

@@ -1,9 +1,11 @@
 #include "app/tap_list.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/files.h"
 
 namespace app {
 
@@ -130,11 +132,21 @@ TapListResult TapList::Parse(const std::string& text) {
 }
 
 TapListResult TapList::Load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {std::nullopt, "cannot read the tap file '" + path + "'"};
-  std::ostringstream text;
-  text << file.rdbuf();
-  TapListResult result = Parse(text.str());
+  engine::FileRead read = engine::ReadWholeFile(path, kFileLimit);
+  std::string problem;
+  if (read.status == engine::FileRead::Status::kMissing) {
+    problem = "No such file or directory";
+  } else if (read.status == engine::FileRead::Status::kUnreadable) {
+    problem = read.error;
+  } else if (read.bytes.empty()) {
+    problem = "empty";
+  } else if (read.bytes.back() != '\n') {
+    // Every line the recorder writes ends with one: anything else was cut short.
+    problem = "ends in the middle of a line";
+  }
+  if (!problem.empty())
+    return {std::nullopt, "cannot read the tap file '" + path + "': " + problem};
+  TapListResult result = Parse(read.bytes);
   if (!result.replay) result.error = path + ": " + result.error;
   return result;
 }
@@ -154,11 +166,9 @@ std::string TapList::ToText(const Replay& replay) {
 }
 
 std::string TapList::Save(const Replay& replay, const std::string& path) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return "cannot write the tap file '" + path + "'";
-  file << ToText(replay);
-  file.close();
-  return file ? "" : "cannot write the tap file '" + path + "'";
+  std::string error;
+  if (engine::AtomicFile::Write(path, ToText(replay), error)) return "";
+  return "cannot write the tap file '" + path + "': " + error;
 }
 
 }  // namespace app

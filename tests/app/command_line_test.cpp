@@ -30,6 +30,8 @@ TEST(CommandLineTest, RefusesBadInputWithASentence) {
       {{"--headless", "--frames", "2", "--seconds", "3"},
        "--seconds and --frames cannot be used together"},
       {{"--size", "10"}, "--size needs WIDTHxHEIGHT, not '10'"},
+      {{"--data-dir", ""}, "--data-dir needs a folder, not an empty text"},
+      {{"--data-dir="}, "--data-dir needs a folder, not an empty text"},
       {{"--record", "a.txt"}, "--taps and --record need --headless (a window's frame times vary)"},
   };
   for (auto& c : cases) {

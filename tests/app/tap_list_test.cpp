@@ -1,6 +1,10 @@
 #include "app/tap_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -61,10 +65,47 @@ TEST(TapListTest, RefusesADamagedLineAndSaysWhichAndWhy) {
   }
 }
 
-TEST(TapListTest, LoadNamesTheFileInItsReason) {
-  auto missing = TapList::Load("/nonexistent/taps.txt");
-  EXPECT_FALSE(missing.replay);
-  EXPECT_EQ(missing.error, "cannot read the tap file '/nonexistent/taps.txt'");
+// Only what the recorder can have written whole is played.
+TEST(TapListTest, LoadRefusesWhatIsNoWholeReplayFile) {
+  TempFolder folder;
+  std::string fifo = folder.Join("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  std::string zero = folder.Join("zero");
+  ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+  TempFolder::Write(folder.Join("empty"), "");
+  TempFolder::Write(folder.Join("torn"), "seed 4\n10\n2");
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {folder.Join("missing"), "No such file or directory"},
+      {folder.path(), "a folder, not a file"},
+      {fifo, "not a regular file"},
+      {zero, "not a regular file"},
+      {folder.Join("empty"), "empty"},
+      {folder.Join("torn"), "ends in the middle of a line"},
+  };
+  for (const Case& c : cases) {
+    auto result = TapList::Load(c.path);
+    EXPECT_FALSE(result.replay) << c.path;
+    EXPECT_EQ(result.error, "cannot read the tap file '" + c.path + "': " + c.reason);
+  }
+  TempFolder::Write(folder.Join("whole"), "seed 4\n10\n");
+  EXPECT_EQ(TapList::Load(folder.Join("whole")).replay->taps.size(), 1u);
+}
+
+TEST(TapListTest, SaveReplacesTheFileWholeOrSaysWhy) {
+  TempFolder folder;
+  app::Replay replay;
+  replay.taps[7] = Tap{};
+  std::string path = folder.Join("run.taps");
+  TempFolder::Write(path, "older replay, longer than the new one\n");
+  EXPECT_EQ(TapList::Save(replay, path), "");
+  EXPECT_EQ(TapList::Load(path).replay, replay);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"run.taps"});
+  std::string error = TapList::Save(replay, folder.Join("no/run.taps"));
+  EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <utility>
 
 namespace engine {
 namespace {
+
+constexpr int kTempNameTries = 64;
 
 bool Fail(std::string& error, std::string_view step, const std::string& path) {
   error = std::string(step) + " " + path + ": " + std::strerror(errno);
@@ -27,18 +30,46 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool WriteSynced(const std::string& path, std::string_view bytes, std::string& error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail(error, "cannot create", path);
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  if (!ok) Fail(error, "cannot write", path);
-  if (::close(fd) != 0 && ok) ok = Fail(error, "cannot close", path);
-  return ok;
+bool WriteSynced(int fd, std::string_view bytes, const std::string& name, std::string& error) {
+  if (WriteAll(fd, bytes) && ::fsync(fd) == 0) return true;
+  return Fail(error, "cannot write", name);
 }
 
 std::string FolderOf(const std::string& path) {
   std::string folder = std::filesystem::path(path).parent_path().string();
   return folder.empty() ? "." : folder;
+}
+
+// A name no earlier write used: the random suffix keeps two writers apart.
+std::string FreshTempName(const std::string& path) {
+  static thread_local std::mt19937_64 names{std::random_device{}()};
+  char suffix[17];
+  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(names()));
+  return AtomicFile::TempPrefix(path) + suffix;
+}
+
+// Gives `fd`, an unnamed temp file, a fresh name beside `path`; linkat never replaces or
+// follows what is already at the name.
+bool LinkUnnamed(int fd, const std::string& path, std::string& temp) {
+  std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int i = 0; i < kTempNameTries; ++i) {
+    temp = FreshTempName(path);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// A fresh named temp file: O_EXCL refuses any name already there, a dangling link included.
+int CreateNamed(const std::string& path, std::string& temp) {
+  for (int i = 0; i < kTempNameTries; ++i) {
+    temp = FreshTempName(path);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 bool SyncFolder(const std::string& folder, std::string& error) {
@@ -50,31 +81,73 @@ bool SyncFolder(const std::string& folder, std::string& error) {
   return ok;
 }
 
-}  // namespace
-
-AtomicFile::Target::Target(std::string path)
-    : path(std::move(path)), temp(TempPath(this->path)), folder(FolderOf(this->path)) {}
-
-bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string& error) {
-  return Write(Target(path), bytes, error);
-}
-
-bool AtomicFile::Write(const Target& target, std::string_view bytes, std::string& error) {
-  if (!WriteSynced(target.temp, bytes, error)) {
-    ::unlink(target.temp.c_str());
-    return false;
-  }
-  if (std::rename(target.temp.c_str(), target.path.c_str()) != 0) {
+// Renames the written temp file over the target and makes that durable.
+bool Publish(const AtomicFile::Target& target, const std::string& temp, std::string& error) {
+  if (std::rename(temp.c_str(), target.path.c_str()) != 0) {
     Fail(error, "cannot rename over", target.path);
-    ::unlink(target.temp.c_str());
+    ::unlink(temp.c_str());
     return false;
   }
   // The rename is only durable once the folder entry itself reaches the disk.
   return SyncFolder(target.folder, error);
 }
 
-std::string AtomicFile::TempPath(const std::string& path) {
-  return path + ".tmp";
+bool NoUnnamedTempFiles(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+}  // namespace
+
+AtomicFile::Target::Target(std::string path)
+    : path(std::move(path)), folder(FolderOf(this->path)) {}
+
+bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string& error) {
+  return Write(Target(path), bytes, error);
+}
+
+// An unnamed temp file vanishes with a writer killed before it is linked, so kills leave nothing.
+bool AtomicFile::Write(const Target& target, std::string_view bytes, std::string& error) {
+  if (target.path.empty()) {
+    error = "cannot write a file without a name";
+    return false;
+  }
+  int fd = ::open(target.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  if (fd < 0 && NoUnnamedTempFiles(errno)) return WriteThroughNamedTemp(target, bytes, error);
+  if (fd < 0) return Fail(error, "cannot create a temp file in", target.folder);
+  std::string temp;
+  bool written = WriteSynced(fd, bytes, "a temp file for " + target.path, error);
+  bool linked = written && LinkUnnamed(fd, target.path, temp);
+  if (::close(fd) != 0 && linked) {
+    Fail(error, "cannot close", temp);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (!written) return false;
+  // Without /proc the unnamed file cannot be named: write it again the named way.
+  if (!linked) return WriteThroughNamedTemp(target, bytes, error);
+  return Publish(target, temp, error);
+}
+
+bool AtomicFile::WriteThroughNamedTemp(const Target& target, std::string_view bytes,
+                                       std::string& error) {
+  if (target.path.empty()) {
+    error = "cannot write a file without a name";
+    return false;
+  }
+  std::string temp;
+  int fd = CreateNamed(target.path, temp);
+  if (fd < 0) return Fail(error, "cannot create", temp);
+  bool ok = WriteSynced(fd, bytes, temp, error);
+  if (::close(fd) != 0 && ok) ok = Fail(error, "cannot close", temp);
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return Publish(target, temp, error);
+}
+
+std::string AtomicFile::TempPrefix(const std::string& path) {
+  return path + ".tmp-";
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ constexpr std::string_view kLeaderboardWhat = "leaderboard";
 // The file's records, or empty ones when it is missing or had to be moved aside.
 template <class Records, class Parse>
 Records Load(const std::string& path, std::string_view what, Parse parse) {
-  FileRead read = ReadWholeFile(path);
+  FileRead read = ReadWholeFile(path, kSaveFileLimit);
   if (read.status == FileRead::Status::kMissing) return {};
   if (read.status == FileRead::Status::kUnreadable) {
     DamagedFile::MoveAside(path, what, "unreadable: " + read.error);

@@ -20,7 +20,8 @@ SettingsStore::SettingsStore(std::string path) : target_(std::move(path)) {
 }
 
 void SettingsStore::Load() {
-  FileRead read = ReadWholeFile(target_.path);
+  if (target_.path.empty()) return;
+  FileRead read = ReadWholeFile(target_.path, kSaveFileLimit);
   if (read.status == FileRead::Status::kMissing) return;
   if (read.status == FileRead::Status::kUnreadable) {
     DamagedFile::MoveAside(target_.path, kWhat, "unreadable: " + read.error);
@@ -95,7 +96,7 @@ bool SettingsStore::HasKey(std::string_view key) const {
 }
 
 bool SettingsStore::Flush() {
-  if (!dirty_) return true;
+  if (!dirty_ || target_.path.empty()) return true;
   SerializeSettings(values_, bytes_);
   std::string error;
   if (!AtomicFile::Write(target_, bytes_, error)) {

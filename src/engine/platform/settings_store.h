@@ -16,7 +16,8 @@ namespace engine {
 
 class SettingsStore {
  public:
-  // Reads the file at `path`; a missing file is an empty store.
+  // Reads the file at `path`; a missing file is an empty store. An empty `path` keeps
+  // everything in memory: there is no data folder to save in (already reported).
   explicit SettingsStore(std::string path);
 
   // A value of the other type under `key` reads as absent.

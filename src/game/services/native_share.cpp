@@ -1,5 +1,7 @@
 #include "game/services/native_share.h"
 
+#include <cstdio>
+
 #include "engine/core/instance_lookup.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/files.h"
@@ -19,9 +21,22 @@ void NativeShare::ShareScreenshotWithText(std::string_view text) {
   const auto* folder = scene().TryService<engine::DataDirectory>();
   if (!folder) return;
   std::string path = folder->Join(ScreenshotName);
-  // An earlier screenshot must not pass for this one.
-  engine::DeleteFile(path);
-  if (auto* renderer = scene().TryService<engine::Renderer>()) renderer->CaptureScreenshot(path);
+  // An earlier screenshot must not pass for this one: while it cannot go, nothing is shared.
+  std::string error;
+  if (!engine::RemoveFile(path, error)) {
+    std::fprintf(stderr, "quibbo: share: cannot remove the earlier picture %s: %s\n", path.c_str(),
+                 error.c_str());
+    return;
+  }
+  if (auto* renderer = scene().TryService<engine::Renderer>()) {
+    // A failed capture leaves nothing at the path, so the wait ends without sharing.
+    renderer->CaptureScreenshot(path, [path](bool ok, const std::string& why) {
+      if (!ok) {
+        std::fprintf(stderr, "quibbo: share: cannot write the picture %s: %s\n", path.c_str(),
+                     why.c_str());
+      }
+    });
+  }
   StartRoutine(WaitForFile(std::string(text), path));
 }
 

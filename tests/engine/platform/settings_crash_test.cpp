@@ -40,7 +40,7 @@ std::string Text(int generation) {
 
 // The generation the file holds, after checking that every key belongs to it.
 int CompleteGeneration(const std::string& path) {
-  FileRead read = ReadWholeFile(path);
+  FileRead read = ReadWholeFile(path, kSaveFileLimit);
   if (read.status == FileRead::Status::kMissing) return 0;
   auto settings = ParseSettings(read.bytes);
   EXPECT_TRUE(settings.has_value()) << "torn file of " << read.bytes.size() << " bytes";
@@ -74,8 +74,9 @@ TEST(SettingsCrash, KilledWritersLeaveTheOldOrTheNewStateNeverATornOne) {
     last = generation;
   }
   EXPECT_GT(last, 0) << "no flush ever completed";
+  // A kill between naming a temp file and renaming it may leave that one file behind.
   for (const std::string& name : folder.Names()) {
-    EXPECT_TRUE(name == "settings.dat" || name == "settings.dat.tmp") << name;
+    EXPECT_TRUE(name == "settings.dat" || name.starts_with("settings.dat.tmp-")) << name;
   }
 }
 

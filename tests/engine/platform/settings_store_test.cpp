@@ -129,14 +129,16 @@ TEST_F(SettingsStoreTest, KeysNobodyReadsAreWrittenBackUnchanged) {
 TEST_F(SettingsStoreTest, CrashBeforeTheRenameKeepsTheOldValues) {
   std::string old_bytes = Saved({{"best", 10}});
   // The dying process got part of the new file written, but never renamed it.
-  TempFolder::Write(AtomicFile::TempPath(path_), old_bytes.substr(0, old_bytes.size() / 2));
+  std::string left = AtomicFile::TempPrefix(path_) + "0123456789abcdef";
+  TempFolder::Write(left, old_bytes.substr(0, old_bytes.size() / 2));
 
   SettingsStore store(path_);
   EXPECT_EQ(store.GetInt("best", 0), 10);
   store.SetInt("best", 11);
   ASSERT_TRUE(store.Flush());
   EXPECT_EQ(SettingsStore(path_).GetInt("best", 0), 11);
-  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"settings.dat"});
+  EXPECT_EQ(folder_.Names(),
+            (std::vector<std::string>{"settings.dat", left.substr(left.rfind('/') + 1)}));
 }
 
 TEST_F(SettingsStoreTest, DamagedFilesAreMovedAsideAndDefaultsUsed) {
@@ -200,6 +202,20 @@ TEST_F(SettingsStoreTest, AFailedFlushKeepsTheValuesForTheNextOne) {
   std::filesystem::create_directory(missing_folder);
   EXPECT_TRUE(store.Flush());
   EXPECT_EQ(SettingsStore(missing_folder + "/settings.dat").GetInt("best", 0), 9);
+}
+
+// Without a data folder nothing is read or written, not even in the working folder.
+TEST_F(SettingsStoreTest, AStoreWithoutAFileKeepsEverythingInMemory) {
+  std::filesystem::path started_in = std::filesystem::current_path();
+  std::filesystem::current_path(folder_.path());
+  ::testing::internal::CaptureStderr();
+  SettingsStore store("");
+  store.SetInt("best", 3);
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(store.GetInt("best", 0), 3);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  std::filesystem::current_path(started_in);
+  EXPECT_TRUE(folder_.Names().empty());
 }
 
 }  // namespace

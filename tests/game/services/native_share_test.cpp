@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/files.h"
+#include "engine/render/offscreen_backend.h"
+#include "engine/render/renderer.h"
 #include "services_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -110,6 +114,58 @@ TEST_F(NativeShareTest, AReloadStopsAPendingShare) {
   WritePicture();
   Seconds(1);
   EXPECT_EQ(Shares(), 0);
+}
+
+// With the renderer in the scene the capture really happens: a picture that cannot be made, or
+// an earlier one that cannot go, is said on stderr and nothing is shared.
+class ShareCaptureTest : public NativeShareTest {
+ protected:
+  ShareCaptureTest() {
+    scene.AddService(renderer);
+    scene.AddHook(renderer);
+  }
+  ~ShareCaptureTest() override {
+    scene.DestroyAll();
+    scene.RemoveHook(renderer);
+  }
+  void Draw() {
+    std::string error;
+    renderer.SetBackend(engine::OffscreenBackend::Create(32, 32, error));
+    ASSERT_TRUE(error.empty()) << error;
+  }
+  // Shares made and what was said on stderr, from the request to 6 s later.
+  std::pair<int, std::string> ShareAndWait() {
+    ::testing::internal::CaptureStderr();
+    share().ShareScreenshotWithText("Beat my record");
+    Seconds(6);
+    return {Shares(), ::testing::internal::GetCapturedStderr()};
+  }
+
+  engine::Renderer renderer{scene};
+};
+
+TEST_F(ShareCaptureTest, ADrawnPictureIsWrittenAndShared) {
+  Draw();
+  auto [shares, said] = ShareAndWait();
+  EXPECT_EQ(shares, 1);
+  EXPECT_EQ(said, "");
+  EXPECT_TRUE(TempFolder::Read(DataFile("screenshot.png")).starts_with("\x89PNG"));
+}
+
+TEST_F(ShareCaptureTest, AFailedCaptureIsSaidAndNotShared) {
+  auto [shares, said] = ShareAndWait();
+  EXPECT_EQ(shares, 0);
+  EXPECT_EQ(said, "quibbo: share: cannot write the picture " + DataFile("screenshot.png") +
+                      ": no renderer backend to capture from\n");
+}
+
+TEST_F(ShareCaptureTest, AFolderInTheWayIsSaidAndNotShared) {
+  Draw();
+  std::filesystem::create_directories(DataFile("screenshot.png/inside"));
+  auto [shares, said] = ShareAndWait();
+  EXPECT_EQ(shares, 0);
+  EXPECT_EQ(said, "quibbo: share: cannot remove the earlier picture " + DataFile("screenshot.png") +
+                      ": a folder is in the way\n");
 }
 
 }  // namespace
