@@ -10,6 +10,7 @@
 #include "engine/render/trail_renderer.h"
 #include "game/assets/ball_art.h"
 #include "game/assets/pickup_art.h"
+#include "game/assets/sounds/sound_effects.h"
 #include "game/assets/world_palette.h"
 #include "game/balls/hero.h"
 #include "game/balls/hero_magnet.h"
@@ -20,15 +21,19 @@ namespace game {
 
 void BallObjects::Build(engine::Scene& scene) {
   SetPhysics(scene);
-  // Drawn once per scene load; every ball shares the pictures.
-  engine::Sprite body = BallArt::Body();
-  engine::Sprite shield = BallArt::Shield();
-  std::shared_ptr<engine::Texture> spark = PickupArt::Spark();
+  HeroKit kit{BallArt::Body(),
+              BallArt::Shield(),
+              PickupArt::Spark(),
+              SoundEffects::Death(),
+              {SoundEffects::CrossGoal(0), SoundEffects::CrossGoal(1), SoundEffects::CrossGoal(2)},
+              SoundEffects::ShieldDown()};
   const engine::Template& hero = scene.templates().Add(
-      "Hero",
-      [body, shield, spark](engine::GameObject& root) { BuildHero(root, body, shield, spark); });
+      "Hero", [kit = std::move(kit)](engine::GameObject& root) { BuildHero(root, kit); });
   scene.CreateObject("layer_hero");
-  scene.CreateObject("HeroManager").AddComponent<HeroManager>().hero = &hero;
+  auto& manager = scene.CreateObject("HeroManager").AddComponent<HeroManager>();
+  manager.hero = &hero;
+  manager.sound_split = SoundEffects::Split();
+  manager.sound_hop = SoundEffects::Hop();
 }
 
 void BallObjects::SetPhysics(engine::Scene& scene) {
@@ -45,9 +50,7 @@ void BallObjects::SetPhysics(engine::Scene& scene) {
   }
 }
 
-void BallObjects::BuildHero(engine::GameObject& root, const engine::Sprite& bodyArt,
-                            const engine::Sprite& shieldArt,
-                            const std::shared_ptr<engine::Texture>& spark) {
+void BallObjects::BuildHero(engine::GameObject& root, const HeroKit& kit) {
   engine::Scene& scene = root.scene();
   root.setTag("Hero");
   root.setLayer(scene.layers().Add("Hero"));
@@ -64,11 +67,14 @@ void BallObjects::BuildHero(engine::GameObject& root, const engine::Sprite& body
   trail.minVertexDistance = 4;
   trail.startColor = engine::Color::White().WithAlpha(0.8f);
   trail.endColor = engine::Color::White().WithAlpha(0);
-  engine::SpriteRenderer& sprite = AddBody(root, bodyArt);
-  HeroShield& shield = AddShield(root, shieldArt);
+  engine::SpriteRenderer& sprite = AddBody(root, kit.body);
+  HeroShield& shield = AddShield(root, kit);
   HeroMagnet& magnet = AddMagnet(root);
-  engine::ParticleSystem& blood = AddBlood(root, spark);
-  root.AddComponent<Hero>(Hero::Parts{&body, &collider, &trail, &sprite, &shield, &magnet, &blood});
+  engine::ParticleSystem& blood = AddBlood(root, kit.spark);
+  auto& hero = root.AddComponent<Hero>(
+      Hero::Parts{&body, &collider, &trail, &sprite, &shield, &magnet, &blood});
+  hero.sound_dead = kit.soundDead;
+  hero.sound_cross_goal = kit.soundCrossGoal;
 }
 
 engine::SpriteRenderer& BallObjects::AddBody(engine::GameObject& root, const engine::Sprite& art) {
@@ -79,13 +85,15 @@ engine::SpriteRenderer& BallObjects::AddBody(engine::GameObject& root, const eng
   return sprite;
 }
 
-HeroShield& BallObjects::AddShield(engine::GameObject& root, const engine::Sprite& art) {
+HeroShield& BallObjects::AddShield(engine::GameObject& root, const HeroKit& kit) {
   engine::GameObject& shield = root.scene().CreateObject("Shield", &root);
   auto& sprite = shield.AddComponent<engine::SpriteRenderer>();
-  sprite.sprite = art;
+  sprite.sprite = kit.shield;
   sprite.sortingLayerName = "Hero";
   sprite.sortingOrder = 1;
-  return shield.AddComponent<HeroShield>();
+  auto& component = shield.AddComponent<HeroShield>();
+  component.sound_shield_down = kit.soundShieldDown;
+  return component;
 }
 
 HeroMagnet& BallObjects::AddMagnet(engine::GameObject& root) {

@@ -2,7 +2,9 @@
 // The player balls: the ball template "Hero", the layer "layer_hero" that parents every ball, and
 // the ball manager. Also the ball's physics tuning: mass, gravity, material and layer pairs.
 #include <memory>
+#include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/scene.h"
 #include "engine/render/sprite.h"
 
@@ -36,12 +38,21 @@ class BallObjects {
   static void Build(engine::Scene& scene);
 
  private:
+  using Clip = std::shared_ptr<const engine::AudioClip>;
+  // What every ball shares: drawn and rendered once per scene load.
+  struct HeroKit {
+    engine::Sprite body;
+    engine::Sprite shield;
+    std::shared_ptr<engine::Texture> spark;
+    Clip soundDead;
+    std::vector<Clip> soundCrossGoal;
+    Clip soundShieldDown;
+  };
+
   static void SetPhysics(engine::Scene& scene);
-  static void BuildHero(engine::GameObject& root, const engine::Sprite& bodyArt,
-                        const engine::Sprite& shieldArt,
-                        const std::shared_ptr<engine::Texture>& spark);
+  static void BuildHero(engine::GameObject& root, const HeroKit& kit);
   static engine::SpriteRenderer& AddBody(engine::GameObject& root, const engine::Sprite& art);
-  static HeroShield& AddShield(engine::GameObject& root, const engine::Sprite& art);
+  static HeroShield& AddShield(engine::GameObject& root, const HeroKit& kit);
   static HeroMagnet& AddMagnet(engine::GameObject& root);
   static engine::ParticleSystem& AddBlood(engine::GameObject& root,
                                           const std::shared_ptr<engine::Texture>& spark);

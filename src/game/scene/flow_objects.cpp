@@ -1,5 +1,6 @@
 #include "game/scene/flow_objects.h"
 
+#include "game/assets/sounds/sound_effects.h"
 #include "game/flow/game_manager.h"
 #include "game/hazards/time_manager.h"
 #include "game/scene/catalogue_objects.h"
@@ -12,7 +13,8 @@
 namespace game {
 
 void FlowObjects::Build(engine::Scene& scene) {
-  scene.CreateObject("GameManager").AddComponent<GameManager>();
+  scene.CreateObject("GameManager").AddComponent<GameManager>().soundContinue =
+      SoundEffects::Continue();
   scene.CreateObject("TimeManager").AddComponent<TimeManager>();
   scene.CreateObject("ObjectPool").AddComponent<ObjectPool>();
   scene.CreateObject("GuiManager").AddComponent<GuiManager>();

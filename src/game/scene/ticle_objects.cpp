@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/assets/cave_art.h"
+#include "game/assets/sounds/sound_effects.h"
 #include "game/flow/goal_line.h"
 #include "game/world/ticle.h"
 #include "game/world/ticle_generator.h"
@@ -22,7 +23,8 @@ void TicleObjects::Build(engine::Scene& scene) {
 const engine::Template& TicleObjects::AddTicle(engine::Scene& scene) {
   auto skins =
       std::make_shared<const std::vector<engine::Sprite>>(CaveArt::TicleSkins(Ticle::SIZE.x));
-  return scene.templates().Add("Ticle", [skins](engine::GameObject& root) {
+  SoundEffects::Clip collect = SoundEffects::Collect();
+  return scene.templates().Add("Ticle", [skins, collect](engine::GameObject& root) {
     root.setLayer(root.scene().layers().Add("Ticle"));
     auto& body = root.AddComponent<engine::Rigidbody2D>();
     body.setGravityScale(0);
@@ -30,7 +32,9 @@ const engine::Template& TicleObjects::AddTicle(engine::Scene& scene) {
     root.AddComponent<engine::CircleCollider2D>().setRadius(Ticle::SIZE.x * 0.5f);
     engine::GameObject& skin = root.scene().CreateObject("skin", &root);
     skin.AddComponent<engine::SpriteRenderer>().sortingLayerName = "Items";
-    root.AddComponent<Ticle>().skins = skins;
+    auto& ticle = root.AddComponent<Ticle>();
+    ticle.skins = skins;
+    ticle.sound_collect = collect;
   });
 }
 

@@ -53,21 +53,21 @@ SoundEffects::Clip SoundEffects::Cached(const std::string& name,
 SoundEffects::Clip SoundEffects::Hop() {
   return Cached("hop", [](const std::string& name) {
     Instrument tone = Swept(Tone(Waveform::Square, 0.06f, 0.2f, 2500.0f), 0.5f, 0.07f);
-    return EffectRecipe().Add({tone, 620.0f, 0.05f}).Render(name);
+    return EffectRecipe().Add({tone, 620.0f, 0.05f}).RenderForPlay(name);
   });
 }
 
 SoundEffects::Clip SoundEffects::Split() {
   return Cached("split", [](const std::string& name) {
     Instrument tone = Swept(Tone(Waveform::Sine, 0.07f, 0.0f, 6000.0f), 1.6f, 0.04f);
-    return Run(tone, {700.0f, 1050.0f}, 0.06f, 0.04f).Render(name);
+    return Run(tone, {700.0f, 1050.0f}, 0.06f, 0.04f).RenderForPlay(name);
   });
 }
 
 SoundEffects::Clip SoundEffects::Collect() {
   return Cached("collect", [](const std::string& name) {
     Instrument tone = Swept(Tone(Waveform::Triangle, 0.05f, 0.0f, 8000.0f), 0.8f, 0.02f);
-    return EffectRecipe().Add({tone, 1480.0f, 0.03f}).Render(name);
+    return EffectRecipe().Add({tone, 1480.0f, 0.03f}).RenderForPlay(name);
   });
 }
 
@@ -78,7 +78,7 @@ SoundEffects::Clip SoundEffects::CrossGoal(int variant) {
   return Cached("cross_goal_" + std::to_string(v), [v](const std::string& name) {
     Instrument tone = Tone(Waveform::Triangle, 0.12f, 0.3f, 7000.0f);
     const auto& c = kChords[static_cast<std::size_t>(v)];
-    return Run(tone, {c[0], c[1], c[2]}, 0.045f, 0.06f).Render(name);
+    return Run(tone, {c[0], c[1], c[2]}, 0.045f, 0.06f).RenderForPlay(name);
   });
 }
 
@@ -86,14 +86,14 @@ SoundEffects::Clip SoundEffects::Death() {
   return Cached("death", [](const std::string& name) {
     Instrument tone = Swept(Tone(Waveform::Saw, 0.35f, 0.0f, 1800.0f), 5.0f, 0.3f);
     tone.noise = 0.25f;
-    return EffectRecipe().Add({tone, 80.0f, 0.3f}).Render(name);
+    return EffectRecipe().Add({tone, 80.0f, 0.3f}).RenderForPlay(name);
   });
 }
 
 SoundEffects::Clip SoundEffects::ShieldDown() {
   return Cached("shield_down", [](const std::string& name) {
     Instrument tone = Swept(Tone(Waveform::Square, 0.12f, 0.3f, 2200.0f), 1.5f, 0.1f);
-    return Run(tone, {880.0f, 660.0f, 440.0f}, 0.07f, 0.05f).Render(name);
+    return Run(tone, {880.0f, 660.0f, 440.0f}, 0.07f, 0.05f).RenderForPlay(name);
   });
 }
 
@@ -160,7 +160,7 @@ SoundEffects::Clip SoundEffects::Continue() {
   return Cached("continue", [](const std::string& name) {
     Instrument tone = Tone(Waveform::Triangle, 0.15f, 0.5f, 4000.0f);
     tone.envelope.release = 0.15f;
-    return Run(tone, {880.0f, 1318.5f}, 0.12f, 0.15f).Render(name);
+    return Run(tone, {880.0f, 1318.5f}, 0.12f, 0.15f).RenderForPlay(name);
   });
 }
 
