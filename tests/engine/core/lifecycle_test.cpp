@@ -109,6 +109,22 @@ TEST_F(LifecycleTest, InstanceLookupRefindsAfterReload) {
   EXPECT_EQ(scene.FindObjectsOfType<Bound>().size(), 1u);
 }
 
+TEST_F(LifecycleTest, InstanceLookupAnswersTheFirstActiveObjectOnly) {
+  Build([](Scene& s) {
+    s.CreateObject("parked").AddComponent<Bound>();
+    s.CreateObject("working").AddComponent<Bound>();
+  });
+  GameObject& parked = *scene.Find("parked");
+  GameObject& working = *scene.Find("working");
+  parked.SetActive(false);
+  EXPECT_EQ(&engine::FindInstance(Bound::cache)->gameObject(), &working);
+  // The cached one stops answering once it is parked in turn, and comes back when it wakes.
+  working.SetActive(false);
+  EXPECT_EQ(engine::FindInstance(Bound::cache), nullptr);
+  parked.SetActive(true);
+  EXPECT_EQ(&engine::FindInstance(Bound::cache)->gameObject(), &parked);
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredButLookupsSkipTheObjectAtOnce) {
   Build([](Scene& s) { s.CreateObject("doomed").AddComponent<Recorder>("d"); });
   Frames(1);
