@@ -56,6 +56,16 @@ const std::map<std::string, Setter>& ValueOptions() {
          o.dataDir = v;
          return v.empty() ? "--data-dir needs a folder, not an empty text" : "";
        }},
+      {"--music",
+       [](Options& o, const std::string& v) {
+         o.musicDir = v;
+         return v.empty() ? "--music needs a folder, not an empty text" : "";
+       }},
+      {"--song",
+       [](Options& o, const std::string& v) {
+         o.song = v;
+         return v.empty() ? "--song needs a song's name, not an empty text" : "";
+       }},
       {"--size",
        [](Options& o, const std::string& v) {
          o.sizeGiven = ParseSize(v, o.width, o.height);
@@ -132,6 +142,9 @@ std::string CommandLine::Usage() {
          "  --screenshot FILE  write the last frame as a PNG\n"
          "  --size WxH         window or picture size (default 960x640)\n"
          "  --data-dir DIR     where saved progress and screenshots live\n"
+         "  --music DIR        the folder of your own tracks (default: Quibbo in your music "
+         "folder)\n"
+         "  --song NAME        play this song: a built-in song's name or a track's file name\n"
          "  --mute             no sound\n"
          "  --offline          game services sign-in fails\n"
          "  --help             this text\n"

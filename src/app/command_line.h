@@ -23,6 +23,9 @@ struct Options {
   std::string recordFile;
   std::string screenshotFile;
   std::string dataDir;
+  // The folder of the player's own tracks (else the desktop's music folder), and the song to play.
+  std::string musicDir;
+  std::string song;
   int width = 960;
   int height = 640;
   // Test options for the benchmarks: keep this many balls alive once play starts, and draw

@@ -10,12 +10,15 @@
 #include "app/chunk_tally.h"
 #include "app/headless_driver.h"
 #include "app/loss_causes.h"
+#include "app/music_tally.h"
 #include "app/replay_options.h"
 #include "app/run_probe.h"
 #include "app/run_tally.h"
 #include "app/stress_balls.h"
 #include "app/tap_list.h"
 #include "app/window_driver.h"
+#include "engine/platform/music_folder.h"
+#include "game/collections/songs_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
 
@@ -49,7 +52,19 @@ engine::RuntimeOptions RuntimeOptionsFor(const Options& options) {
   runtime.height = options.height;
   runtime.mute = options.mute;
   runtime.offline = options.offline;
+  runtime.musicFolder =
+      options.musicDir.empty() ? engine::MusicFolder::Default() : options.musicDir;
+  runtime.musicFolderNamed = !options.musicDir.empty();
   return runtime;
+}
+
+// --song picks the music of every run of this session, without changing the saved selection.
+std::string ChooseSong(const std::string& name) {
+  if (name.empty()) return "";
+  game::SongsManager* songs = game::SongsManager::instance();
+  if (!songs || songs->FindIndex(name) < 0) return "--song: there is no song named '" + name + "'";
+  songs->selectedSong = name;
+  return "";
 }
 }  // namespace
 
@@ -82,6 +97,7 @@ int QuibboApp::RunHeadless(Options options) {
   engine::Runtime runtime(RuntimeOptionsFor(options));
   runtime.scene().SetBuilder(&game::GameScene::Build);
   runtime.scene().Load();
+  if (std::string error = ChooseSong(options.song); !error.empty()) return UsageError(error);
   HeadlessDriver driver(runtime, options);
   driver.SetTaps(std::move(replay.taps));
   std::optional<Autoplay> bot;
@@ -94,6 +110,8 @@ int QuibboApp::RunHeadless(Options options) {
   runtime.scene().AddHook(losses);
   RunTally runs(runtime.scene());
   runtime.scene().AddHook(runs);
+  MusicTally music;
+  runtime.scene().AddHook(music);
   RunProbe probe(runtime.scene(), launched);
   runtime.scene().AddHook(probe);
   StressBalls stress(options.stressBalls);
@@ -111,9 +129,12 @@ int QuibboApp::RunHeadless(Options options) {
   summary.Add("peak_balls", static_cast<std::int64_t>(tally.peakBalls()));
   summary.Add("deaths", static_cast<std::int64_t>(tally.deaths()));
   AddPlayFacts(summary, runs, losses);
+  summary.AddText("song", music.song());
+  summary.Add("kicks", static_cast<std::int64_t>(music.kicks()));
   probe.Report(summary);
   runtime.scene().RemoveHook(stress);
   runtime.scene().RemoveHook(probe);
+  runtime.scene().RemoveHook(music);
   runtime.scene().RemoveHook(runs);
   runtime.scene().RemoveHook(losses);
   runtime.scene().RemoveHook(chunks);
@@ -151,6 +172,7 @@ int QuibboApp::RunWindow(const Options& options) {
   window.Attach(runtime);
   runtime.scene().SetBuilder(&game::GameScene::Build);
   runtime.scene().Load();
+  if (std::string error = ChooseSong(options.song); !error.empty()) return UsageError(error);
   window.Run(runtime);
   if (!window.screenshotError().empty()) {
     std::cerr << "quibbo: cannot write the screenshot " << options.screenshotFile << ": "

@@ -18,10 +18,32 @@ long PeakResidentKilobytes() {
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
 }
+
+// A JSON string: quotes, backslashes and control characters escaped.
+std::string Quoted(const std::string& text) {
+  std::string json = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+      json += escape;
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
 }  // namespace
 
 void RunSummary::Add(std::string key, std::int64_t value) {
   fields_.emplace_back(std::move(key), std::to_string(value));
+}
+
+void RunSummary::AddText(std::string key, const std::string& value) {
+  fields_.emplace_back(std::move(key), Quoted(value));
 }
 
 void RunSummary::Add(std::string key, double value) {

@@ -13,6 +13,7 @@ class RunSummary {
  public:
   void Add(std::string key, std::int64_t value);
   void Add(std::string key, double value);
+  void AddText(std::string key, const std::string& value);
   void AddFrameTime(double milliseconds) { frame_ms_.Add(milliseconds); }
   // Frame-time percentiles and peak memory are appended after the run facts.
   std::string ToJson() const;

@@ -58,7 +58,7 @@ QuibboRun QuibboRun::Start(const std::vector<std::string>& args, const std::stri
 
 std::map<std::string, std::string> QuibboRun::Summary() const {
   std::map<std::string, std::string> fields;
-  static const std::regex field("\"([a-z0-9_]+)\":([-0-9.]+)");
+  static const std::regex field("\"([a-z0-9_]+)\":(\"[^\"]*\"|[-0-9.]+)");
   for (auto it = std::sregex_iterator(out.begin(), out.end(), field); it != std::sregex_iterator();
        ++it) {
     fields[(*it)[1]] = (*it)[2];

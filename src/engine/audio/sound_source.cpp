@@ -44,26 +44,54 @@ double SoundSource::time() const {
   return clip_ ? position_ / clip_->frequency() : 0.0;
 }
 
-void SoundSource::GetOutputData(std::span<float> out, int channel) const {
+void SoundSource::CheckRead(std::size_t size, int channel) {
   if (channel < 0 || channel > 1) throw std::invalid_argument("audio channel must be 0 or 1");
-  if (out.size() > OutputHistory::kCapacity) {
+  if (size > OutputHistory::kCapacity) {
     throw std::invalid_argument("waveform reads hold at most 16384 samples");
   }
+}
+
+void SoundSource::GetOutputData(std::span<float> out, int channel) const {
+  CheckRead(out.size(), channel);
   history_.Latest(channel, out);
 }
 
-void SoundSource::GetSpectrumData(std::span<float> out, int channel) {
+void SoundSource::GetSignalData(std::span<float> out, int channel) const {
+  CheckRead(out.size(), channel);
+  signal_.Latest(channel, out);
+}
+
+void SoundSource::Spectrum(const OutputHistory& history, std::span<float> out, int channel) {
   if (channel < 0 || channel > 1) throw std::invalid_argument("audio channel must be 0 or 1");
   int bins = static_cast<int>(out.size());
   if (!analyzer_ || analyzer_->bins() != bins) analyzer_ = std::make_unique<SpectrumAnalyzer>(bins);
-  auto [older, newer] = history_.Latest(channel, 2 * bins);
+  auto [older, newer] = history.Latest(channel, 2 * bins);
   analyzer_->Analyze(older, newer, out);
+}
+
+void SoundSource::GetSpectrumData(std::span<float> out, int channel) {
+  Spectrum(history_, out, channel);
+}
+
+void SoundSource::GetSignalSpectrumData(std::span<float> out, int channel) {
+  Spectrum(signal_, out, channel);
+}
+
+void SoundSource::KeepMutedSignal(const float* left, const float* right, int frames) {
+  std::array<float, kChunk> l;
+  std::array<float, kChunk> r;
+  for (int i = 0; i < frames; ++i) {
+    l[i] = left[i] * volume_;
+    r[i] = right[i] * volume_;
+  }
+  signal_.Write(l.data(), r.data(), frames);
 }
 
 void SoundSource::MixInto(float* mix, int frames, int outputRate) {
   float gain = mute_ ? 0.0f : volume_;
   // Idle with nothing but silence behind it: it would add zeros and keep zeros.
-  if (!playing_ && history_.silent() && !std::signbit(gain)) return;
+  bool silent = history_.silent() && (!keeps_signal_ || signal_.silent());
+  if (!playing_ && silent && !std::signbit(gain)) return;
   std::array<float, kChunk> left;
   std::array<float, kChunk> right;
   for (int done = 0; done < frames;) {
@@ -71,8 +99,11 @@ void SoundSource::MixInto(float* mix, int frames, int outputRate) {
     int played = playing_ ? RenderChunk(left.data(), right.data(), n, outputRate) : 0;
     std::fill(left.begin() + played, left.begin() + n, 0.0f);
     std::fill(right.begin() + played, right.begin() + n, 0.0f);
+    if (keeps_signal_ && mute_) KeepMutedSignal(left.data(), right.data(), n);
     AddScaled(left.data(), right.data(), n, gain, mix + 2 * done);
     history_.Write(left.data(), right.data(), n);
+    // Unmuted, the signal is what was heard.
+    if (keeps_signal_ && !mute_) signal_.Write(left.data(), right.data(), n);
     done += n;
   }
 }

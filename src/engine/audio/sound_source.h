@@ -49,6 +49,14 @@ class SoundSource {
   // power of two from 64 to 8192.
   void GetSpectrumData(std::span<float> out, int channel);
 
+  // Also keeps what the source plays before its mute (after its volume), for listeners that
+  // follow the music whether or not the player hears it.
+  void KeepSignal() { keeps_signal_ = true; }
+  // As GetOutputData and GetSpectrumData, but of the signal before the mute; silence until
+  // KeepSignal was called.
+  void GetSignalData(std::span<float> out, int channel) const;
+  void GetSignalSpectrumData(std::span<float> out, int channel);
+
   // Adds `frames` stereo frames at `outputRate` into `mix` and records them in the history.
   void MixInto(float* mix, int frames, int outputRate);
 
@@ -63,6 +71,10 @@ class SoundSource {
   void Fill(std::int64_t first, std::int64_t last);
   void ReadClip(float* stereo, int frames, std::int64_t start);
   void OpenStream();
+  static void CheckRead(std::size_t size, int channel);
+  void Spectrum(const OutputHistory& history, std::span<float> out, int channel);
+  // The signal before the mute of a muted source: its samples at its volume, kept apart.
+  void KeepMutedSignal(const float* left, const float* right, int frames);
 
   std::shared_ptr<const AudioClip> clip_;
   ClipStream* stream_ = nullptr;  // pcm_ or generated_
@@ -78,6 +90,8 @@ class SoundSource {
   std::int64_t buffer_start_ = 0;
   int buffer_frames_ = 0;
   OutputHistory history_;
+  bool keeps_signal_ = false;
+  OutputHistory signal_;
   std::unique_ptr<SpectrumAnalyzer> analyzer_;
 };
 

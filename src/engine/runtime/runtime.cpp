@@ -32,7 +32,9 @@ Runtime::Runtime(const RuntimeOptions& options)
       settings_(data_dir_ ? data_dir_->Join(kSettingsFile) : std::string()),
       game_services_(GameServicesSetup{Folder(data_dir_), options.offline, &SecondsSince1970}),
       share_(ModeFor(options), Folder(data_dir_), links_, clipboard_),
-      audio_(AudioOptions{48000, !options.headless, options.mute}) {
+      audio_(AudioOptions{48000, !options.headless, options.mute}),
+      tracks_(LibraryOptions{options.musicFolder, audio_.outputSampleRate(), options.headless,
+                             options.musicFolderNamed}) {
   scene_.random().Seed(options.seed);
   scene_.AddService(physics_);
   scene_.AddHook(physics_);
@@ -44,6 +46,7 @@ Runtime::Runtime(const RuntimeOptions& options)
   scene_.AddService(share_);
   if (data_dir_) scene_.AddService(*data_dir_);
   scene_.AddService(audio_);
+  scene_.AddService(tracks_);
   scene_.AddHook(audio_);
   scene_.AddHook(tweens_);
   scene_.AddService(renderer_);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/audio_engine.h"
+#include "engine/audio/track/track_library.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/clipboard.h"
@@ -32,6 +33,10 @@ struct RuntimeOptions {
   bool mute = false;
   // Game-services sign-in fails, so the game's failure path can be played.
   bool offline = false;
+  // The folder of the player's own tracks; empty: none are listed.
+  std::string musicFolder;
+  // The player named the folder (a missing one is then reported).
+  bool musicFolderNamed = false;
 };
 
 class Runtime {
@@ -59,6 +64,7 @@ class Runtime {
   GameServicesClient game_services_;
   ShareBridge share_;
   AudioEngine audio_;
+  TrackLibrary tracks_;
   Scene scene_;
   PhysicsWorld physics_{scene_};
   TweenManager tweens_{scene_.random()};

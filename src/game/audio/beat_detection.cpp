@@ -26,6 +26,8 @@ float BeatDetection::now() const {
 
 void BeatDetection::OnStart() {
   audio_ = gameObject().GetComponent<engine::AudioSource>();
+  // The level follows the song itself, so it keeps dancing when the player mutes the music.
+  if (audio_) audio_->KeepSignal();
   for (auto* buffer : {&spectrum0_, &spectrum1_, &frames0_, &frames1_}) {
     buffer->assign(static_cast<std::size_t>(numSamples), 0.0f);
   }
@@ -65,10 +67,10 @@ void BeatDetection::OnFrame() {
 
 int BeatDetection::isBeat() {
   if (!audio_ || !audio_->clip()) return None;
-  audio_->GetSpectrumData(spectrum0_, 0);
-  audio_->GetSpectrumData(spectrum1_, 1);
-  audio_->GetOutputData(frames0_, 0);
-  audio_->GetOutputData(frames1_, 1);
+  audio_->GetSignalSpectrumData(spectrum0_, 0);
+  audio_->GetSignalSpectrumData(spectrum1_, 1);
+  audio_->GetSignalData(frames0_, 0);
+  audio_->GetSignalData(frames1_, 1);
   switch (beatMode) {
     case beatmode::Energy:
       return isBeatEnergy() ? energy : None;

@@ -1,5 +1,7 @@
 #include "game/collections/songs_manager.h"
 
+#include <cstdio>
+
 #include "engine/core/persistent_instance.h"
 #include "engine/core/scene.h"
 #include "engine/platform/settings_store.h"
@@ -22,7 +24,7 @@ void SongsManager::OnCreate() {
   const auto& store = scene().Service<engine::SettingsStore>();
   selectedSong = store.GetString(SavedKeys::kSelectedSong, SavedKeys::kSelectionDefault);
   for (SongDTO& song : songs) {
-    if (!song.unlocked) {
+    if (!song.unlocked && !song.playerTrack) {
       song.unlocked = store.GetInt(SavedKeys::SongUnlock(song.name), 0) == SavedKeys::kUnlocked;
     }
     song.freq = song.unlocked ? 0 : (4 - song.stars) * 0.1f;
@@ -30,6 +32,13 @@ void SongsManager::OnCreate() {
   // Room for a discovery in play, which then builds nothing on the heap.
   weights_.reserve(songs.size());
   unlock_key_.reserve(SavedKeys::kSongUnlockPrefix.size() + kNameRoom);
+  ReportMissingSelection();
+}
+
+void SongsManager::ReportMissingSelection() const {
+  if (songs.empty() || FindIndex(selectedSong) >= 0) return;
+  std::fprintf(stderr, "quibbo: the selected song %s is not there any more; playing %s.\n",
+               selectedSong.c_str(), songs.front().name.c_str());
 }
 
 const SongsManager::SongDTO* SongsManager::FindSong(int i) const {
@@ -65,21 +74,24 @@ void SongsManager::SetSelectedIndex(int i) {
 
 bool SongsManager::IsNewbie() const {
   int unlocked = 0;
-  for (const SongDTO& record : songs) unlocked += record.unlocked ? 1 : 0;
+  for (const SongDTO& record : songs) unlocked += record.unlocked && !record.playerTrack ? 1 : 0;
   return unlocked == 1;
 }
 
 bool SongsManager::IsComplete() const {
   for (const SongDTO& record : songs) {
-    if (!record.unlocked) return false;
+    if (!record.unlocked && !record.playerTrack) return false;
   }
   return true;
 }
 
 void SongsManager::DiscoverSong() {
-  if (songs.empty()) return;
   weights_.clear();
-  for (const SongDTO& record : songs) weights_.push_back(record.freq);
+  // Only the collection's own records: a walk past its end settles on its last one.
+  for (const SongDTO& record : songs) {
+    if (!record.playerTrack) weights_.push_back(record.freq);
+  }
+  if (weights_.empty()) return;
   int index = DiscoveryWalk::Draw(weights_, scene().random());
   SongDTO& chosen = songs[static_cast<std::size_t>(index)];
   chosen.unlocked = true;

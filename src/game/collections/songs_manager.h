@@ -22,6 +22,8 @@ class SongsManager : public engine::Component {
     std::shared_ptr<const engine::AudioClip> audio;
     bool unlocked = false;
     float freq = 0;
+    // One of the player's own tracks: always open, never discovered, outside the collection.
+    bool playerTrack = false;
   };
 
   static SongsManager* instance();
@@ -35,7 +37,7 @@ class SongsManager : public engine::Component {
   // An empty catalogue answers a blank record.
   const SongDTO& GetSelectedSong() const;
   void SetSelectedIndex(int i);
-  // Exactly one record is unlocked.
+  // Exactly one record is unlocked (the player's own tracks are not counted, here or below).
   bool IsNewbie() const;
   // Every record is unlocked (also for an empty catalogue).
   bool IsComplete() const;
@@ -46,6 +48,8 @@ class SongsManager : public engine::Component {
 
  private:
   static constexpr std::size_t kNameRoom = 32;
+  // A saved selection naming no record (a player's track since removed) plays the default song.
+  void ReportMissingSelection() const;
   static engine::StaticValue<engine::Ref<SongsManager>> registered_;
   std::vector<float> weights_;
   std::string unlock_key_;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/audio/track/track_library.h"
 #include "game/assets/ball_art.h"
 #include "game/assets/songs/song_catalogue.h"
 #include "game/balls/hero.h"
@@ -78,6 +79,19 @@ void CatalogueObjects::BuildSongs(engine::Scene& scene) {
     song.audio = SongCatalogue::ClipFor(entry.name);
     song.unlocked = song.name == "default";
     manager.songs.push_back(std::move(song));
+  }
+  // The player's own tracks come after, open from the start and shown without stars.
+  if (const auto* library = scene.TryService<engine::TrackLibrary>()) {
+    for (const engine::TrackLibrary::Track& track : library->tracks()) {
+      SongsManager::SongDTO song;
+      song.name = track.fileName;
+      song.title = track.title;
+      song.stars = 0;
+      song.audio = track.clip;
+      song.unlocked = true;
+      song.playerTrack = true;
+      manager.songs.push_back(std::move(song));
+    }
   }
 }
 
