@@ -1,6 +1,7 @@
 #include "engine/platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -92,6 +93,22 @@ bool Publish(const AtomicFile::Target& target, const std::string& temp, std::str
   return SyncFolder(target.folder, error);
 }
 
+// A rename would replace a device or FIFO too (/dev/null given as a screenshot, for root): only
+// a file, a link or nothing may be at the path.
+bool Replaceable(const AtomicFile::Target& target, std::string& error) {
+  if (target.path.empty()) {
+    error = "cannot write a file without a name";
+    return false;
+  }
+  struct stat info {};
+  if (::lstat(target.path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode) ||
+      S_ISDIR(info.st_mode)) {
+    return true;
+  }
+  error = "cannot replace " + target.path + ": not a regular file";
+  return false;
+}
+
 bool NoUnnamedTempFiles(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
@@ -107,10 +124,7 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
 
 // An unnamed temp file vanishes with a writer killed before it is linked, so kills leave nothing.
 bool AtomicFile::Write(const Target& target, std::string_view bytes, std::string& error) {
-  if (target.path.empty()) {
-    error = "cannot write a file without a name";
-    return false;
-  }
+  if (!Replaceable(target, error)) return false;
   int fd = ::open(target.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
   if (fd < 0 && NoUnnamedTempFiles(errno)) return WriteThroughNamedTemp(target, bytes, error);
   if (fd < 0) return Fail(error, "cannot create a temp file in", target.folder);
@@ -130,10 +144,7 @@ bool AtomicFile::Write(const Target& target, std::string_view bytes, std::string
 
 bool AtomicFile::WriteThroughNamedTemp(const Target& target, std::string_view bytes,
                                        std::string& error) {
-  if (target.path.empty()) {
-    error = "cannot write a file without a name";
-    return false;
-  }
+  if (!Replaceable(target, error)) return false;
   std::string temp;
   int fd = CreateNamed(target.path, temp);
   if (fd < 0) return Fail(error, "cannot create", temp);

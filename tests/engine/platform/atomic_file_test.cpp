@@ -82,5 +82,18 @@ TEST_P(AtomicFileTest, AMissingFolderOrNameIsReported) {
   EXPECT_EQ(error, "cannot write a file without a name");
 }
 
+// As a device would be: a rename must not put a file in the place of /dev/null.
+TEST_P(AtomicFileTest, NeverReplacesWhatIsNoFile) {
+  std::string fifo = folder_.Join("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  std::string error;
+  EXPECT_FALSE(Write(fifo, "bytes", error));
+  EXPECT_EQ(error, "cannot replace " + fifo + ": not a regular file");
+  struct stat info {};
+  ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"fifo"});
+}
+
 }  // namespace
 }  // namespace engine
