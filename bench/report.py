@@ -38,6 +38,19 @@ def scenario(summary):
     return result
 
 
+def window(out):
+    path = os.path.join(out, "scenarios", "window.json")
+    return load(path)["figures"] if os.path.exists(path) else []
+
+
+def print_window(figures):
+    print("  window path, game against the minimal SDL program (ratio = game / program):")
+    for f in figures:
+        game = "n/a" if f["game"] is None else f"{f['game']:.3f}"
+        ratio = "n/a" if f["ratio"] is None else f"{f['ratio']:.2f}x"
+        print(f"    {f['figure']}: {game} vs {f['minimal']:.3f} {f['unit']}, {ratio}")
+
+
 def report(out):
     scenarios = {}
     for path in sorted(glob.glob(os.path.join(out, "scenarios", "*-draw-*.json"))):
@@ -65,7 +78,7 @@ def report(out):
         "allocs_per_steady_frame": 0.0,
     }
     verdicts = {k: (figures[k] is not None and figures[k] <= t) for k, t in targets.items()}
-    return {"figures": figures, "targets": targets, "met": verdicts,
+    return {"window": window(out), "figures": figures, "targets": targets, "met": verdicts,
             "busy_subsystems_ms": subsystems(busy, benchmarks), "scenarios": scenarios,
             "microbenchmarks": benchmarks}
 
@@ -89,11 +102,16 @@ def subsystems(busy, benchmarks):
 def main():
     brief = sys.argv[1] == "--brief"
     out = sys.argv[-1]
+    if sys.argv[1] == "--window":
+        print_window(window(out))
+        return
     data = report(out)
     if not brief:
         json.dump(data, sys.stdout, indent=2)
         print()
         return
+    print_window(data["window"])
+    print("  offscreen (secondary):")
     for name, runs in data["scenarios"].items():
         for draw, run in runs.items():
             print(f"  {name:6} {draw:11} p50 {run['frame_ms_p50']:.3f} p99 {run['frame_ms_p99']:.3f}"

@@ -89,6 +89,7 @@ const std::map<std::string, bool Options::*>& FlagOptions() {
       {"--help", &Options::help},
       {"-h", &Options::help},
       {"--draw-every-frame", &Options::drawEveryFrame},
+      {"--present-report", &Options::presentReport},
   };
   return flags;
 }
@@ -126,6 +127,9 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
   if (!options.headless && (options.stressBalls > 0 || options.drawEveryFrame)) {
     return {std::nullopt, "--stress-balls and --draw-every-frame need --headless"};
   }
+  if (options.headless && options.presentReport) {
+    return {std::nullopt, "--present-report needs a window (no --headless)"};
+  }
   return {options, ""};
 }
 
@@ -150,7 +154,8 @@ std::string CommandLine::Usage() {
          "  --help             this text\n"
          "test options (benchmarks):\n"
          "  --stress-balls N   headless: keep N balls alive once play starts\n"
-         "  --draw-every-frame headless: draw every frame offscreen\n";
+         "  --draw-every-frame headless: draw every frame offscreen\n"
+         "  --present-report   window: print presents and CPU as JSON at the end\n";
 }
 
 }  // namespace app

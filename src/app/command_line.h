@@ -28,10 +28,11 @@ struct Options {
   std::string song;
   int width = 960;
   int height = 640;
-  // Test options for the benchmarks: keep this many balls alive once play starts, and draw
-  // every headless frame offscreen.
+  // Test options for the benchmarks: keep this many balls alive once play starts, draw every
+  // headless frame offscreen, and print a window's present figures at the end.
   int stressBalls = 0;
   bool drawEveryFrame = false;
+  bool presentReport = false;
 };
 
 struct ParseResult {

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 
 #include "app/headless_driver.h"
 #include "app/window_icon.h"
+#include "game/ui/gui_manager.h"
 
 namespace app {
 
@@ -35,6 +37,16 @@ std::optional<engine::Key> KeyFor(SDL_Keycode code) {
 bool TogglesFullscreen(const SDL_Keysym& key) {
   bool altEnter = (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT);
   return key.sym == SDLK_F11 || altEnter;
+}
+
+// The screen a player sees, for the present figures.
+std::string ScreenOnShow() {
+  using game::GuiManager;
+  if (GuiManager::isPreloadShow) return "preload";
+  if (GuiManager::isPortadaShow) return "title";
+  if (GuiManager::isPauseShow) return "paused";
+  if (GuiManager::isGameOverShow) return "gameover";
+  return "play";
 }
 
 bool HasDisplay() {
@@ -173,6 +185,9 @@ void WindowDriver::TakeScreenshot(engine::Runtime& runtime) {
 void WindowDriver::Run(engine::Runtime& runtime) {
   engine::Scene& scene = runtime.scene();
   if (options_.autoplay) bot_.emplace(scene);
+  if (options_.presentReport) timing_.emplace();
+  long drawn = runtime.renderer().framesDrawn();
+  long last_draws = 0;
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   double elapsed = 0;
@@ -187,10 +202,28 @@ void WindowDriver::Run(engine::Runtime& runtime) {
     float delta = std::min(static_cast<float>((now - last) / frequency), 0.1f);
     elapsed += static_cast<double>(now - last) / frequency;
     last = now;
+    if (timing_) timing_->Tick(ScreenOnShow());
     scene.RunFrame(delta);
+    if (timing_ && runtime.renderer().framesDrawn() != drawn) {
+      drawn = runtime.renderer().framesDrawn();
+      timing_->Presented();
+      long draws = runtime.renderer().painter()->draws();
+      draws_ += static_cast<double>(draws - last_draws);
+      last_draws = draws;
+    }
     SDL_Delay(1);
   }
   TakeScreenshot(runtime);
+  ReportPresents(runtime);
+}
+
+void WindowDriver::ReportPresents(engine::Runtime& runtime) const {
+  if (!timing_) return;
+  RunSummary summary;
+  long presents = runtime.renderer().framesDrawn();
+  summary.Add("draws_per_present", presents > 0 ? draws_ / static_cast<double>(presents) : 0.0);
+  timing_->Report(summary);
+  std::cout << summary.ToJson() << std::endl;
 }
 
 }  // namespace app

@@ -2,7 +2,8 @@
 // Plays in an SDL2 window: window events become input (pointer positions in output pixels),
 // each frame runs with its real delta and is presented by the renderer. F11 or Alt+Enter toggles
 // fullscreen. Game controllers join as they are plugged in: A (Cross) taps, Start pauses like Esc.
-// --seconds or --frames end the game by itself, --screenshot writes its last frame.
+// --seconds or --frames end the game by itself, --screenshot writes its last frame,
+// --present-report prints the present figures.
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "app/autoplay.h"
 #include "app/command_line.h"
+#include "app/present_timing.h"
 #include "engine/render/window_backend.h"
 #include "engine/runtime/runtime.h"
 
@@ -40,6 +42,7 @@ class WindowDriver {
   void OnPad(const SDL_Event& event, engine::Input& input);
   bool BudgetSpent(long frames, double seconds) const;
   void TakeScreenshot(engine::Runtime& runtime);
+  void ReportPresents(engine::Runtime& runtime) const;
   engine::Vec2 Pixels(int x, int y) const;
 
   std::unique_ptr<engine::WindowBackend> owned_;
@@ -48,6 +51,9 @@ class WindowDriver {
   Options options_;
   std::vector<SDL_GameController*> pads_;
   std::optional<Autoplay> bot_;
+  std::optional<PresentTiming> timing_;
+  // Draw calls summed over presents, for the yardstick's sprite count.
+  double draws_ = 0;
   std::string screenshot_error_;
 };
 

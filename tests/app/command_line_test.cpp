@@ -33,6 +33,7 @@ TEST(CommandLineTest, RefusesBadInputWithASentence) {
       {{"--data-dir", ""}, "--data-dir needs a folder, not an empty text"},
       {{"--data-dir="}, "--data-dir needs a folder, not an empty text"},
       {{"--record", "a.txt"}, "--taps and --record need --headless (a window's frame times vary)"},
+      {{"--headless", "--present-report"}, "--present-report needs a window (no --headless)"},
   };
   for (auto& c : cases) {
     auto result = CommandLine::Parse(c.args);

@@ -43,17 +43,23 @@ class Painter {
   void Refresh();
 
   void Clear(Color color) { backend_.Clear(color); }
-  void FillRect(const ScreenRect& rect, Color color) { backend_.FillRect(rect, color); }
+  void FillRect(const ScreenRect& rect, Color color) {
+    ++draws_;
+    backend_.FillRect(rect, color);
+  }
   // Triangles as index triples into `vertices`; a null texture fills with the vertex colours.
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                      std::span<const int> indices) {
+    ++draws_;
     backend_.DrawTriangles(texture, vertices, indices);
   }
   void DrawRibbon(const Texture* texture, std::span<const RibbonPoint> points, bool textured) {
+    ++draws_;
     backend_.DrawRibbon(texture, points, textured, scratch_.vertices, scratch_.indices);
   }
   // `uv` is the texture region in [0, 1] (x, y from the top-left, w, h).
   void DrawQuad(const Texture* texture, const Quad& corners, ScreenRect uv, Color tint) {
+    ++draws_;
     backend_.DrawQuad(texture, corners, uv, tint);
   }
   // A sprite's region over the quad.
@@ -76,6 +82,8 @@ class Painter {
   TextCache& textCache() { return text_cache_; }
   Scratch& scratch() { return scratch_; }
   void EndFrame();
+  // Rectangles, quads, ribbons and triangle batches handed to the backend so far.
+  long draws() const { return draws_; }
 
  private:
   RenderBackend& backend_;
@@ -84,6 +92,7 @@ class Painter {
   Scratch scratch_;
   int width_ = 0;
   int height_ = 0;
+  long draws_ = 0;
 };
 
 }  // namespace engine
