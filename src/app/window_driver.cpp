@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "app/headless_driver.h"
 #include "app/window_icon.h"
@@ -14,6 +15,12 @@
 namespace app {
 
 namespace {
+// A frame's time at 60 Hz, and how long a loop whose picture has held still for a while (or
+// whose window is hidden) sleeps between frames unless an event wakes it.
+constexpr double kWindowFramePeriodMs = 1000.0 / 60.0;
+constexpr int kStillFramesBeforeNapping = 30;
+constexpr int kStillNapMs = 100;
+
 std::optional<engine::Key> KeyFor(SDL_Keycode code) {
   switch (code) {
     case SDLK_SPACE:
@@ -87,7 +94,9 @@ bool WindowDriver::Open(const Options& options) {
 }
 
 void WindowDriver::Attach(engine::Runtime& runtime) {
-  if (owned_) runtime.renderer().SetBackend(std::move(owned_));
+  if (!owned_) return;
+  runtime.renderer().SetBackend(std::move(owned_));
+  runtime.renderer().setSkipUnchanged(true);
 }
 
 engine::Vec2 WindowDriver::Pixels(int x, int y) const {
@@ -132,13 +141,43 @@ bool WindowDriver::PumpEvents(engine::Input& input) {
         OnPad(event, input);
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.FocusLost();
+        OnWindowEvent(event, input);
         break;
       default:
         break;
     }
   }
   return true;
+}
+
+void WindowDriver::OnWindowEvent(const SDL_Event& event, engine::Input& input) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      input.FocusLost();
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      hidden_ = true;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      hidden_ = false;
+      exposed_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowDriver::WaitForNextFrame(std::uint64_t frameStart) const {
+  double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  double spentMs = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * 1000 / frequency;
+  bool napping = hidden_ || still_frames_ >= kStillFramesBeforeNapping;
+  double waitMs = napping ? kStillNapMs : kWindowFramePeriodMs - spentMs;
+  if (waitMs >= 1) SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs));
 }
 
 void WindowDriver::OnPad(const SDL_Event& event, engine::Input& input) {
@@ -187,7 +226,6 @@ void WindowDriver::Run(engine::Runtime& runtime) {
   if (options_.autoplay) bot_.emplace(scene);
   if (options_.presentReport) timing_.emplace();
   long drawn = runtime.renderer().framesDrawn();
-  long last_draws = 0;
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   double elapsed = 0;
@@ -203,13 +241,21 @@ void WindowDriver::Run(engine::Runtime& runtime) {
     elapsed += static_cast<double>(now - last) / frequency;
     last = now;
     if (timing_) timing_->Tick(ScreenOnShow());
+    engine::Renderer& renderer = runtime.renderer();
+    renderer.setDrawEveryFrame(!hidden_);
+    if (std::exchange(exposed_, false)) renderer.Invalidate();
+    long draws_before = renderer.painter() ? renderer.painter()->draws() : 0;
     scene.RunFrame(delta);
-    if (timing_ && runtime.renderer().framesDrawn() != drawn) {
-      drawn = runtime.renderer().framesDrawn();
+    if (renderer.framesDrawn() == drawn) {
+      ++still_frames_;
+      WaitForNextFrame(now);
+      continue;
+    }
+    still_frames_ = 0;
+    drawn = renderer.framesDrawn();
+    if (timing_) {
       timing_->Presented();
-      long draws = runtime.renderer().painter()->draws();
-      draws_ += static_cast<double>(draws - last_draws);
-      last_draws = draws;
+      draws_ += static_cast<double>(renderer.painter()->draws() - draws_before);
     }
     SDL_Delay(1);
   }

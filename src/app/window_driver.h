@@ -3,7 +3,10 @@
 // each frame runs with its real delta and is presented by the renderer. F11 or Alt+Enter toggles
 // fullscreen. Game controllers join as they are plugged in: A (Cross) taps, Start pauses like Esc.
 // --seconds or --frames end the game by itself, --screenshot writes its last frame,
-// --present-report prints the present figures.
+// --present-report prints the present figures. A frame that would look as the one on show is
+// not presented, and the loop then waits for events until the next frame is due (longer once
+// the picture has held still a while); a hidden or minimised window draws nothing.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +43,9 @@ class WindowDriver {
   // False once the player closed the window.
   bool PumpEvents(engine::Input& input);
   void OnPad(const SDL_Event& event, engine::Input& input);
+  void OnWindowEvent(const SDL_Event& event, engine::Input& input);
+  // After a frame that presented nothing: sleeps until an event comes or the next frame is due.
+  void WaitForNextFrame(std::uint64_t frameStart) const;
   bool BudgetSpent(long frames, double seconds) const;
   void TakeScreenshot(engine::Runtime& runtime);
   void ReportPresents(engine::Runtime& runtime) const;
@@ -52,6 +58,11 @@ class WindowDriver {
   std::vector<SDL_GameController*> pads_;
   std::optional<Autoplay> bot_;
   std::optional<PresentTiming> timing_;
+  // Frames in a row that presented nothing.
+  int still_frames_ = 0;
+  bool hidden_ = false;
+  // The window lost what it showed (uncovered, resized): the next frame is drawn.
+  bool exposed_ = false;
   // Draw calls summed over presents, for the yardstick's sprite count.
   double draws_ = 0;
   std::string screenshot_error_;

@@ -20,13 +20,28 @@ Renderer::~Renderer() {
   }
   for (Camera* camera : cameras_) camera->renderer_ = nullptr;
   painter_.reset();
+  record_.reset();
   backend_.reset();
 }
 
 void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
   painter_.reset();
+  record_.reset();
   backend_ = std::move(backend);
-  if (backend_) painter_ = std::make_unique<Painter>(*backend_, fonts_);
+  MakePainter();
+}
+
+void Renderer::setSkipUnchanged(bool skip) {
+  if (skip == skip_unchanged_) return;
+  skip_unchanged_ = skip;
+  painter_.reset();
+  record_.reset();
+  MakePainter();
+}
+
+void Renderer::MakePainter() {
+  if (backend_ && skip_unchanged_) record_ = std::make_unique<FrameRecord>(*backend_);
+  if (backend_) painter_ = std::make_unique<Painter>(record_ ? *record_ : *backend_, fonts_);
   UpdateOutputSize();
 }
 
@@ -106,17 +121,28 @@ void Renderer::DrawWorld() {
   for (RenderComponent* c : draw_order_) c->Draw(*painter_, *camera);
 }
 
-void Renderer::DrawFrame() {
-  if (!painter_) return;
+bool Renderer::DrawFrame() {
+  if (!painter_) return false;
   UpdateOutputSize();
-  backend_->BeginFrame();
+  if (record_) {
+    record_->Reset();
+  } else {
+    backend_->BeginFrame();
+  }
   DrawWorld();
   painter_->SetClip(std::nullopt);
   for (const OverlayEntry& overlay : overlays_) overlay.draw(*painter_);
   painter_->SetClip(std::nullopt);
-  backend_->EndFrame();
+  bool skipped = record_ && captures_.empty() && record_->SameAsShown();
+  if (record_ && !skipped) {
+    backend_->BeginFrame();
+    record_->Replay(*backend_);
+  }
+  if (!skipped) backend_->EndFrame();
   painter_->EndFrame();
+  if (skipped) return false;
   ++frames_drawn_;
+  return true;
 }
 
 PixelBuffer Renderer::ReadPixels() const {
@@ -147,9 +173,9 @@ void Renderer::OnDraw() {
     return;
   }
   if (!draw_every_frame_ && captures_.empty()) return;
-  DrawFrame();
+  bool drawn = DrawFrame();
   if (!captures_.empty()) TakeCaptures();
-  backend_->Present();
+  if (drawn) backend_->Present();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/core/frame_hook.h"
 #include "engine/render/font_library.h"
+#include "engine/render/frame_record.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/sorting_layers.h"
@@ -46,6 +47,13 @@ class Renderer : public FrameHook {
   void setDrawEveryFrame(bool draw) { draw_every_frame_ = draw; }
   bool drawEveryFrame() const { return draw_every_frame_; }
   long framesDrawn() const { return frames_drawn_; }
+  // When set (a window), a frame that would look exactly as the one on show is neither drawn
+  // nor presented; it is recorded, compared and dropped.
+  void setSkipUnchanged(bool skip);
+  // The next frame is drawn even if unchanged (the window lost its contents).
+  void Invalidate() {
+    if (record_) record_->Forget();
+  }
 
   // `draw` runs after the world each drawn frame, lower `order` first; returns an id.
   int AddOverlay(int order, Overlay draw);
@@ -55,8 +63,8 @@ class Renderer : public FrameHook {
   void CaptureScreenshot(std::string path, CaptureDone done = {});
   bool capturePending() const { return !captures_.empty(); }
 
-  // Draws the world and overlays now, without presenting.
-  void DrawFrame();
+  // Draws the world and overlays now, without presenting; false when it was skipped unchanged.
+  bool DrawFrame();
   // The last drawn frame, read back from the backend.
   PixelBuffer ReadPixels() const;
 
@@ -96,6 +104,7 @@ class Renderer : public FrameHook {
   };
   // Closes the gaps left by renderers that left, keeping the others in registration order.
   void CloseHoles();
+  void MakePainter();
   void AdvanceComponents();
   void UpdateOutputSize();
   void DrawWorld();
@@ -105,6 +114,8 @@ class Renderer : public FrameHook {
   FontLibrary fonts_;
   SortingLayers sorting_layers_;
   std::unique_ptr<RenderBackend> backend_;
+  // Between the painter and the backend while unchanged frames are skipped.
+  std::unique_ptr<FrameRecord> record_;
   std::unique_ptr<Painter> painter_;
   // In registration order; null where a renderer left since the last CloseHoles.
   std::vector<RenderComponent*> components_;
@@ -120,6 +131,7 @@ class Renderer : public FrameHook {
   long creation_counter_ = 0;
   long frames_drawn_ = 0;
   bool draw_every_frame_ = true;
+  bool skip_unchanged_ = false;
 };
 
 }  // namespace engine

@@ -21,6 +21,9 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
+  // Unique among the textures of the process, so a texture made where a freed one lived is
+  // never taken for it.
+  std::uint64_t serial() const { return serial_; }
   int width() const { return pixels_.width(); }
   int height() const { return pixels_.height(); }
   const PixelBuffer& pixels() const { return pixels_; }
@@ -60,6 +63,7 @@ class Texture {
   };
 
   PixelBuffer pixels_;
+  std::uint64_t serial_;
   mutable std::vector<std::uint32_t> premultiplied_;
   mutable std::vector<LevelData> mips_;
   mutable ScaledCopies scaled_copies_;

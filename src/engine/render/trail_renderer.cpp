@@ -38,6 +38,12 @@ void TrailRenderer::Advance(float /*gameDelta*/, double gameTime) {
 
 void TrailRenderer::Draw(Painter& painter, const Camera& camera) {
   if (points_.empty() || time <= 0) return;
+  // A trail of an object at rest covers no pixel; drawn, it would still count as a change.
+  Vec2 here = transform().position().xy();
+  if (std::all_of(points_.begin(), points_.end(),
+                  [&](const Point& p) { return p.position == here; })) {
+    return;
+  }
   WorldToScreen map(camera);
   const Texture* texture = material().mainTexture().get();
   float repeat = material().mainTextureScale().x;
