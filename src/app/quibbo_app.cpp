@@ -140,16 +140,18 @@ int QuibboApp::RunHeadless(Options options) {
   runtime.scene().RemoveHook(chunks);
   runtime.scene().RemoveHook(tally);
   std::cout << summary.ToJson() << std::endl;
-  if (!std::cout) {
+  // The recording is still kept when only the summary could not be written.
+  bool summarized = static_cast<bool>(std::cout);
+  if (!summarized) {
     std::cerr << "quibbo: cannot write the run summary: " << std::strerror(errno) << "\n";
-    return 1;
   }
   if (!driver.screenshotError().empty()) {
     std::cerr << "quibbo: cannot write the screenshot " << options.screenshotFile << ": "
               << driver.screenshotError() << "\n";
     return 1;
   }
-  return Record(options, frames, driver.fedTaps());
+  int recorded = Record(options, frames, driver.fedTaps());
+  return summarized ? recorded : 1;
 }
 
 int QuibboApp::Record(const Options& options, long frames, const std::map<long, Tap>& taps) {

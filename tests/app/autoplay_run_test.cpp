@@ -2,6 +2,7 @@
 // recorded run replays without the bot, and a damaged replay is refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -72,6 +73,20 @@ TEST(AutoplayRunTest, ADamagedReplayIsRefusedWithItsLineAndReason) {
     EXPECT_NE(run.err.find(taps + ": " + c.reason), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << "no run without its taps";
   }
+}
+
+// A summary nobody can read is a failed run, yet the recording is kept.
+TEST(AutoplayRunTest, ASummaryThatCannotBeWrittenFailsTheRun) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::string taps = FreshFolder("full") + "/run.taps";
+  std::string command = testing_support::Quote(QUIBBO_BINARY);
+  for (const std::string& arg : Headless({"--autoplay", "--frames", "60", "--record", taps})) {
+    command += " " + testing_support::Quote(arg);
+  }
+  QuibboRun run = QuibboRun::Shell("(" + command + " >/dev/full)");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "quibbo: cannot write the run summary: No space left on device\n");
+  EXPECT_NE(ReadFile(taps).find("frames 60\n"), std::string::npos);
 }
 
 }  // namespace
