@@ -25,6 +25,24 @@ LibraryOptions In(const TempFolder& folder) {
   return options;
 }
 
+// A WAV whose tag chunk holds a sub-chunk far longer than the file: libsndfile 1.2.0 spins on it.
+const std::string kSpinningWav(
+    "\x52\x49\x46\x46\x6e\x03\x00\x00\x57\x41\x56\x45\x66\x6d\x74\x20"
+    "\x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x80\x3e\x00\x00"
+    "\x02\x00\x10\x00\x4c\x49\x53\x54\x22\x00\x00\x00\x49\x4e\x46\x4f"
+    "\x49\xba\xad\xab\xf7\xff\xff\xff\xae\x75\x69\x62\x62\x6f\x00\x00"
+    "\x49\x4e\x41\x4d\x06\x00\x00\x00\x54\x6f\x6e\x65\x00\x00\x64\x61"
+    "\x74\x61\x20\x03\x00\x00\x00\x00",
+    88);
+// A FLAC header claiming about four million years of audio.
+const std::string kEndlessFlac(
+    "\x66\x4c\x61\x43\x00\x00\x00\x22\x10\x00\x10\x00\x00\x02\x01\x00"
+    "\x02\x01\x01\xf4\x02\xf0\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x00\x20",
+    67);
+
 int LinesOf(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
@@ -68,6 +86,8 @@ TEST(TrackLibrary, SkipsEachBadFileWithOneLineAndKeepsTheRest) {
   TempFolder::Write(folder.Join("empty.ogg"), "");
   TempFolder::Write(folder.Join("text.mp3"), "just some words, not a single frame of audio\n");
   TempFolder::Write(folder.Join("truncated.wav"), good.substr(0, 30));
+  TempFolder::Write(folder.Join("spinning.wav"), kSpinningWav);
+  TempFolder::Write(folder.Join("endless.flac"), kEndlessFlac);
   std::filesystem::create_directory(folder.Join("folder.flac"));
   ASSERT_EQ(mkfifo(folder.Join("pipe.wav").c_str(), 0600), 0);
   std::filesystem::create_symlink("/dev/zero", folder.Join("zero.opus"));
@@ -80,9 +100,9 @@ TEST(TrackLibrary, SkipsEachBadFileWithOneLineAndKeepsTheRest) {
 
   ASSERT_EQ(library.tracks().size(), 1u);
   EXPECT_EQ(library.tracks()[0].fileName, "good.wav");
-  EXPECT_EQ(LinesOf(errors), 7) << errors;
-  for (const char* name : {"empty.ogg", "text.mp3", "truncated.wav", "folder.flac", "pipe.wav",
-                           "zero.opus", "huge.wav"}) {
+  EXPECT_EQ(LinesOf(errors), 9) << errors;
+  for (const char* name : {"empty.ogg", "text.mp3", "truncated.wav", "spinning.wav", "endless.flac",
+                           "folder.flac", "pipe.wav", "zero.opus", "huge.wav"}) {
     EXPECT_NE(errors.find(name), std::string::npos) << name;
   }
 }

@@ -9,11 +9,8 @@ std::unique_ptr<TrackDecoder> TrackDecoder::Open(const std::string& path, int ou
   TrackFile file = TrackFile::Open(path, error);
   if (!file.isOpen()) return nullptr;
   SF_INFO info{};
-  SNDFILE* sound = sf_open_fd(file.fd(), SFM_READ, &info, SF_FALSE);
-  if (!sound) {
-    error = sf_strerror(nullptr);
-    return nullptr;
-  }
+  SNDFILE* sound = file.OpenSound(info, error);
+  if (!sound) return nullptr;
   TrackHeader header = TrackHeader::Read(sound, info, error);
   if (!header.usable()) {
     sf_close(sound);

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/audio/track/track_sniffer.h"
+
 namespace engine {
 
 TrackFile TrackFile::Open(const std::string& path, std::string& error) {
@@ -52,6 +54,38 @@ TrackFile& TrackFile::operator=(TrackFile&& other) noexcept {
 
 TrackFile::~TrackFile() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+SNDFILE* TrackFile::OpenSound(SF_INFO& info, std::string& error) const {
+  int fd = fd_;
+  auto read = [fd](std::int64_t offset, std::uint8_t* out, std::size_t count) {
+    ssize_t got = ::pread(fd, out, count, offset);
+    return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
+  };
+  error = TrackSniffer::Check(read, size_);
+  if (!error.empty()) return nullptr;
+  info = SF_INFO{};
+  SNDFILE* sound = sf_open_fd(fd_, SFM_READ, &info, SF_FALSE);
+  if (!sound) {
+    error = sf_strerror(nullptr);
+    return nullptr;
+  }
+  return Accept(sound, info, error);
+}
+
+SNDFILE* TrackFile::Accept(SNDFILE* sound, const SF_INFO& info, std::string& error) {
+  switch (info.format & SF_FORMAT_TYPEMASK) {
+    case SF_FORMAT_WAV:
+    case SF_FORMAT_WAVEX:
+    case SF_FORMAT_FLAC:
+    case SF_FORMAT_OGG:
+    case SF_FORMAT_MPEG:
+      return sound;
+    default:
+      sf_close(sound);
+      error = "it is not an OGG, Opus, FLAC, WAV or MP3 file";
+      return nullptr;
+  }
 }
 
 std::int64_t TrackFile::CurrentSize() const {

@@ -4,12 +4,17 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/audio/track/track_file.h"
+#include "engine/audio/track/track_sniffer.h"
+
 namespace engine {
 
 namespace {
 
 constexpr int kLowestRate = 8000;
 constexpr int kHighestRate = 384000;
+// Longer than a day is a broken header, not music; it also keeps frame counts far from overflow.
+constexpr std::int64_t kLongestSeconds = 24 * 60 * 60;
 
 // A tag without control characters or surrounding blanks.
 std::string CleanTag(const char* tag) {
@@ -65,6 +70,8 @@ TrackHeader TrackHeader::Read(SNDFILE* file, const SF_INFO& info, std::string& e
     error = "its sample rate of " + std::to_string(info.samplerate) + " Hz is not playable";
   } else if (info.frames <= 0) {
     error = "it holds no audio";
+  } else if (info.frames / info.samplerate > kLongestSeconds) {
+    error = "its header claims it lasts longer than a day";
   } else {
     header.channels = info.channels;
     header.sampleRate = info.samplerate;
@@ -82,6 +89,14 @@ std::int64_t TrackHeader::FramesAt(int outputRate) const {
 }
 
 TrackHeader TrackHeader::FromBytes(std::span<const std::uint8_t> bytes, std::string& error) {
+  auto read = [bytes](std::int64_t offset, std::uint8_t* out, std::size_t count) {
+    if (offset < 0 || static_cast<std::size_t>(offset) >= bytes.size()) return std::size_t{0};
+    std::size_t n = std::min(count, bytes.size() - static_cast<std::size_t>(offset));
+    std::memcpy(out, bytes.data() + offset, n);
+    return n;
+  };
+  error = TrackSniffer::Check(read, static_cast<std::int64_t>(bytes.size()));
+  if (!error.empty()) return {};
   SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
   MemoryFile memory{bytes};
   SF_INFO info{};
@@ -90,6 +105,8 @@ TrackHeader TrackHeader::FromBytes(std::span<const std::uint8_t> bytes, std::str
     error = sf_strerror(nullptr);
     return {};
   }
+  file = TrackFile::Accept(file, info, error);
+  if (!file) return {};
   TrackHeader header = Read(file, info, error);
   sf_close(file);
   return header;

@@ -38,11 +38,8 @@ TrackHeader ReadHeader(const std::string& path, std::string& error) {
   TrackFile file = TrackFile::Open(path, error);
   if (!file.isOpen()) return {};
   SF_INFO info{};
-  SNDFILE* sound = sf_open_fd(file.fd(), SFM_READ, &info, SF_FALSE);
-  if (!sound) {
-    error = sf_strerror(nullptr);
-    return {};
-  }
+  SNDFILE* sound = file.OpenSound(info, error);
+  if (!sound) return {};
   TrackHeader header = TrackHeader::Read(sound, info, error);
   sf_close(sound);
   return header;
