@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/hazard_forecast.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/overlap_snapshot.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/balls/hero.h"
 
@@ -20,7 +20,7 @@ BallFlight::BallFlight(const game::Hero& hero, float gravity) {
 }
 
 bool BallFlight::Rock(const World& world, engine::Vec2 at) const {
-  return world.physics->OverlapCircle(at, radius_ * kRockShrink, world.rock) != nullptr;
+  return world.near->Circle(at, radius_ * kRockShrink, world.rock);
 }
 
 void BallFlight::Step(const World& world, float dt, float t, float jumpAfter) {
@@ -49,23 +49,22 @@ void BallFlight::Step(const World& world, float dt, float t, float jumpAfter) {
   } else {
     vy_ = 0;
   }
-  // Cheapest first: the physics query walks the whole world's tree.
   if (std::abs(position_.y - world.viewY) > world.viewHalf + radius_ ||
       world.hazards->Hits(position_, radius_, t) ||
-      world.physics->OverlapCircle(position_, radius_ + kSpikeMargin, world.spikes)) {
+      world.near->Circle(position_, radius_ + kSpikeMargin, world.spikes)) {
     dead_ = true;
     return;
   }
   alive_ = t;
   // A ball takes particles within its nominal radius, whatever its size.
   float reach = game::Hero::SIZE.x * 0.5f;
-  if (world.physics->OverlapCircle(position_, reach, world.pickups)) ++pickups_;
+  if (world.near->Circle(position_, reach, world.pickups)) ++pickups_;
 }
 
 void BallFlight::NoteClearance(const World& world) {
   if (dead_) return;
   float room = radius_ + kClearance;
-  if (!world.physics->OverlapCircle(position_, room, world.rock | world.spikes)) ++clear_;
+  if (!world.near->Circle(position_, room, world.rock | world.spikes)) ++clear_;
 }
 
 }  // namespace app

@@ -8,7 +8,7 @@
 #include "engine/core/vec2.h"
 
 namespace engine {
-class PhysicsWorld;
+class OverlapSnapshot;
 }
 
 namespace game {
@@ -23,7 +23,8 @@ class BallFlight {
  public:
   // What the flight may run into, and how it is judged.
   struct World {
-    engine::PhysicsWorld* physics = nullptr;
+    // Rock, spikes and pickups near the look-ahead, taken from the physics world.
+    const engine::OverlapSnapshot* near = nullptr;
     const HazardForecast* hazards = nullptr;
     std::uint32_t rock = 0;
     std::uint32_t spikes = 0;
@@ -51,6 +52,7 @@ class BallFlight {
   bool dead() const { return dead_; }
   float alive() const { return alive_; }
   float x() const { return position_.x; }
+  float radius() const { return radius_; }
   int clearSamples() const { return clear_; }
   int pickups() const { return pickups_; }
 

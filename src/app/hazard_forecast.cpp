@@ -76,8 +76,9 @@ void HazardForecast::ReadTurrets(float fromX, float toX, float horizon) {
   if (frozen_) return;
   auto due = [horizon](const game::Turret& turret, bool& aimed) {
     float since = turret.myTime - turret.lastFire;
-    aimed = turret.lastFire > 0 && since < kAimSeconds;
-    float in = aimed ? kAimSeconds - since : turret.fireRate - since + kAimSeconds;
+    aimed = turret.lastFire > 0 && since < game::Turret::kAimSeconds;
+    float in = aimed ? game::Turret::kAimSeconds - since
+                     : turret.fireRate - since + game::Turret::kAimSeconds;
     return in <= horizon ? std::max(in, 0.0f) : -1.0f;
   };
   for (const game::LaserTurret* turret : scene_.FindObjectsOfType<game::LaserTurret>()) {
@@ -89,7 +90,7 @@ void HazardForecast::ReadTurrets(float fromX, float toX, float horizon) {
     for (int x = -1; x <= 1; ++x) {
       if (aimed && x != static_cast<int>(turret->direction.x)) continue;
       engine::Vec2 heading = engine::Vec2{static_cast<float>(x), turret->direction.y}.Normalized();
-      shots_.push_back({from, heading * kBulletSpeed, in});
+      shots_.push_back({from, heading * game::LaserBullet::kSpeed, in});
     }
   }
   for (const game::LaserMultiTurret* turret : scene_.FindObjectsOfType<game::LaserMultiTurret>()) {
@@ -100,7 +101,8 @@ void HazardForecast::ReadTurrets(float fromX, float toX, float horizon) {
     float r = aimed ? turret->r : turret->r + turret->speed_w;
     for (std::size_t i = 0; i < turret->origin.size() && i < turret->direction.size(); ++i) {
       engine::Vec2 heading = Rotate(turret->direction[i], r).Normalized();
-      shots_.push_back({base + Rotate(turret->origin[i].xy(), r), heading * kBulletSpeed, in});
+      shots_.push_back(
+          {base + Rotate(turret->origin[i].xy(), r), heading * game::LaserBullet::kSpeed, in});
     }
   }
 }

@@ -22,10 +22,6 @@ class HazardForecast {
   static constexpr float kSpikleMargin = 4;
   static constexpr float kCrossMargin = 8;
   static constexpr float kHoleMargin = 12;
-  // The cannon turns for this long between a turret's clock firing and the bullet leaving.
-  static constexpr float kAimSeconds = 0.2f;
-  // Speed of a bullet not yet fired: the bullet template's own.
-  static constexpr float kBulletSpeed = 200;
 
   explicit HazardForecast(engine::Scene& scene) : scene_(scene) {}
 

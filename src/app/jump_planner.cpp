@@ -27,9 +27,10 @@ constexpr float kTie = 0.05f;
 constexpr float kNoRival = std::numeric_limits<float>::infinity();
 }  // namespace
 
-JumpPlanner::JumpPlanner(engine::Scene& scene) : scene_(scene), hazards_(scene) {
+JumpPlanner::JumpPlanner(engine::Scene& scene)
+    : scene_(scene), physics_(engine::PhysicsWorld::Of(scene)), hazards_(scene) {
   const engine::LayerTable& layers = scene.layers();
-  world_.physics = engine::PhysicsWorld::Of(scene);
+  world_.near = &near_;
   world_.hazards = &hazards_;
   world_.rock = layers.Mask({"Block"});
   world_.spikes = layers.Mask({"Spike"});
@@ -63,7 +64,7 @@ bool JumpPlanner::Prepare(const std::vector<game::Hero*>& heroes) {
   if (follow) world_.viewHalf = follow->camVertExtent();
   start_.clear();
   start_x_.clear();
-  float gravity = world_.physics->gravity().y;
+  float gravity = physics_->gravity().y;
   for (const game::Hero* hero : live) {
     start_.emplace_back(*hero, gravity);
     start_x_.push_back(start_.back().x());
@@ -72,7 +73,23 @@ bool JumpPlanner::Prepare(const std::vector<game::Hero*>& heroes) {
   float speed = std::max(live.front()->maxSpeed, 1.0f);
   progress_span_ = speed * kHorizon;
   hazards_.Refresh(live.back()->rb2d->position().x, start_x_.front() + progress_span_, kHorizon);
+  TakeNear(speed);
   return true;
+}
+
+// The flights run right at their speed cap over the view's height; anything asked beyond that
+// the snapshot hands to the world.
+void JumpPlanner::TakeNear(float speed) {
+  float reach = 0;
+  float left = start_x_.front();
+  for (const BallFlight& flight : start_) {
+    reach = std::max(reach, flight.radius() + BallFlight::kClearance + BallFlight::kSpikeMargin);
+    left = std::min(left, flight.x());
+  }
+  engine::Vec2 low{left - reach, world_.viewY - world_.viewHalf - reach};
+  engine::Vec2 high{start_x_.front() + speed * kHorizon + reach,
+                    world_.viewY + world_.viewHalf + reach};
+  near_.Take(*physics_, low, high, world_.rock | world_.spikes | world_.pickups);
 }
 
 void JumpPlanner::Advance(Flights& flights, int moment, bool tap) const {
@@ -118,7 +135,7 @@ float JumpPlanner::Search(Flights flights, int moment, int spent, int tapsLeft, 
 }
 
 bool JumpPlanner::ShouldTap(const std::vector<game::Hero*>& heroes) {
-  if (!world_.physics || !Prepare(heroes)) return false;
+  if (!physics_ || !Prepare(heroes)) return false;
   float now = Search(start_, 0, 0, kMaxTaps - 1, true, kNoRival);
   float wait = Search(start_, 0, 0, kMaxTaps, false, now);
   return now > wait + kTie;

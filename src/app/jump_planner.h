@@ -11,9 +11,11 @@
 
 #include "app/ball_flight.h"
 #include "app/hazard_forecast.h"
+#include "engine/physics/overlap_snapshot.h"
 
 namespace engine {
 class GameClock;
+class PhysicsWorld;
 class Scene;
 }  // namespace engine
 
@@ -52,9 +54,13 @@ class JumpPlanner {
   static bool Matches(float worth, float rival);
   bool Prepare(const std::vector<game::Hero*>& heroes);
   static float TapDelay(const engine::GameClock& clock);
+  // Takes the rock, spikes and pickups every flight of this look-ahead may reach.
+  void TakeNear(float speed);
 
   engine::Scene& scene_;
+  engine::PhysicsWorld* physics_;
   HazardForecast hazards_;
+  engine::OverlapSnapshot near_;
   BallFlight::World world_;
   Flights start_;
   std::vector<float> start_x_;

@@ -43,14 +43,39 @@ bool OverlapQuery::ReportFixture(b2Fixture* fixture) {
   return false;
 }
 
-bool OverlapQuery::Hits(b2Fixture& fixture) const {
-  if (!(fixture.GetFilterData().categoryBits & LayerMatrix::Fold(mask_))) return false;
+namespace {
+class GatherQuery : public b2QueryCallback {
+ public:
+  GatherQuery(std::uint32_t mask, std::vector<b2Fixture*>& out) : mask_(mask), out_(out) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    if (OverlapQuery::Eligible(*fixture, mask_)) out_.push_back(fixture);
+    return true;
+  }
+
+ private:
+  std::uint32_t mask_;
+  std::vector<b2Fixture*>& out_;
+};
+}  // namespace
+
+void OverlapQuery::Gather(b2World& world, const b2AABB& box, std::uint32_t layerMask,
+                          std::vector<b2Fixture*>& out) {
+  GatherQuery query(layerMask, out);
+  world.QueryAABB(&query, box);
+}
+
+bool OverlapQuery::Eligible(b2Fixture& fixture, std::uint32_t layerMask) {
+  if (!(fixture.GetFilterData().categoryBits & LayerMatrix::Fold(layerMask))) return false;
   auto* collider = reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
   if (!collider || collider->usedByEffector()) return false;
   const GameObject& object = collider->gameObject();
   int layer = object.layer();
-  if (object.isDestroyed() || layer < 0 || layer >= LayerTable::kCount || !((mask_ >> layer) & 1u))
-    return false;
+  return !object.isDestroyed() && layer >= 0 && layer < LayerTable::kCount &&
+         ((layerMask >> layer) & 1u);
+}
+
+bool OverlapQuery::Hits(b2Fixture& fixture) const {
+  if (!Eligible(fixture, mask_)) return false;
   if (!shape_) return fixture.TestPoint(point_);
   return b2TestOverlap(shape_, 0, fixture.GetShape(), 0, at_, fixture.GetBody()->GetTransform());
 }

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,12 @@ class OverlapQuery : public b2QueryCallback {
                            const b2Transform& at, std::uint32_t layerMask);
   static Collider2D* First(b2World& world, const LayerRoster& roster, b2Vec2 point,
                            std::uint32_t layerMask);
+
+  // Every fixture of the mask that the queries would test whose bounds touch `box`.
+  static void Gather(b2World& world, const b2AABB& box, std::uint32_t layerMask,
+                     std::vector<b2Fixture*>& out);
+  // Whether the queries take `fixture` into account for the mask at all.
+  static bool Eligible(b2Fixture& fixture, std::uint32_t layerMask);
 
   bool ReportFixture(b2Fixture* fixture) override;
 

@@ -93,6 +93,12 @@ Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, std::uint32_t layerMask) {
   return OverlapQuery::First(*world_, *roster_, ToMeters(point), layerMask);
 }
 
+void PhysicsWorld::Gather(const b2AABB& box, std::uint32_t layerMask,
+                          std::vector<b2Fixture*>& out) {
+  SyncIfDue();
+  OverlapQuery::Gather(*world_, box, layerMask, out);
+}
+
 void PhysicsWorld::SyncIfDue() {
   if (sync_due_) SyncTransforms();
 }

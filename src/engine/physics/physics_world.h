@@ -20,6 +20,8 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
+struct b2AABB;
 
 namespace engine {
 
@@ -60,6 +62,8 @@ class PhysicsWorld : public FrameHook {
   // triggers count, effector areas do not. Null when none.
   Collider2D* OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask = kAllLayers);
   Collider2D* OverlapPoint(Vec2 point, std::uint32_t layerMask = kAllLayers);
+  // Every fixture those queries would test for the mask whose bounds touch `box` (meters).
+  void Gather(const b2AABB& box, std::uint32_t layerMask, std::vector<b2Fixture*>& out);
 
   // Moves bodies to the transforms game code has set. Steps do it themselves, and a query does it
   // when anything may have moved since (a frame phase passed, or a collider or body came, went or

@@ -24,7 +24,9 @@ class LaserBullet : public engine::Component {
   bool isDead() const { return _isDead; }
   void isDead(bool value) { _isDead = value; }
 
-  float speed = 200;
+  // The bullet template keeps it.
+  static constexpr float kSpeed = 200;
+  float speed = kSpeed;
 
  private:
   bool OutOfView() const;

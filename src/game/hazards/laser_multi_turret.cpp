@@ -29,7 +29,7 @@ void LaserMultiTurret::OnFrame() {
   r += speed_w;
   if (r > 360) r -= 360;
   if (r < -360) r += 360;
-  engine::TweenLocalRotate(tweens(), transform(), r, 0.2f).OnComplete([this] { Shoot(); });
+  engine::TweenLocalRotate(tweens(), transform(), r, kAimSeconds).OnComplete([this] { Shoot(); });
 }
 
 void LaserMultiTurret::Shoot() {

@@ -23,7 +23,7 @@ void LaserTurret::OnFrame() {
     Shoot();
     return;
   }
-  engine::TweenLocalRotate(tweens(), cannon->transform(), r - 90, 0.2f).OnComplete([this] {
+  engine::TweenLocalRotate(tweens(), cannon->transform(), r - 90, kAimSeconds).OnComplete([this] {
     Shoot();
   });
 }

@@ -20,6 +20,8 @@ namespace game {
 class Turret : public engine::Component {
  public:
   using Clip = std::shared_ptr<const engine::AudioClip>;
+  // The cannon turns toward its aim for this long before the shot leaves.
+  static constexpr float kAimSeconds = 0.2f;
 
   // Degrees from +x, 0 to 360, counter-clockwise.
   static float ComputeAngle(engine::Vec2 ri);
