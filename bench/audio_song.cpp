@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/mixer.h"
-#include "engine/audio/sound_source.h"
+#include "engine/audio/detail/mixer.h"
+#include "engine/audio/detail/sound_source.h"
 #include "engine/audio/synth/sequencer.h"
 #include "game/assets/songs/song_catalogue.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/audio/mixer.h"
-#include "engine/audio/sound_source.h"
+#include "engine/audio/detail/mixer.h"
+#include "engine/audio/detail/sound_source.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/track/track_decoder.h"
+#include "engine/audio/track/detail/track_decoder.h"
 #include "engine/audio/track/track_library.h"
 #include "game/assets/songs/song_catalogue.h"
 #include "support/temp_data_dir.h"

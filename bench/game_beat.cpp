@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/null_audio_device.h"
+#include "engine/audio/detail/null_audio_device.h"
 #include "engine/core/scene.h"
 #include "game/assets/songs/song_catalogue.h"
 #include "game/audio/beat_detection.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/platform/settings_format.h"
+#include "engine/platform/detail/settings_format.h"
 #include "engine/platform/settings_store.h"
 #include "support/temp_data_dir.h"
 

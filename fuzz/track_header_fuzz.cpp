@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "engine/audio/track/track_header.h"
+#include "engine/audio/track/detail/track_header.h"
 
 namespace {
 bool Clean(const std::string& tag) {

@@ -15,10 +15,10 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/platform/achievements_format.h"
+#include "engine/platform/detail/achievements_format.h"
+#include "engine/platform/detail/leaderboard_format.h"
+#include "engine/platform/detail/settings_format.h"
 #include "engine/platform/files.h"
-#include "engine/platform/leaderboard_format.h"
-#include "engine/platform/settings_format.h"
 #include "quibbo_run.h"
 
 namespace {

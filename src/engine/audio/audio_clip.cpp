@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/audio/pcm_stream.h"
+#include "engine/audio/detail/pcm_stream.h"
 
 namespace engine {
 

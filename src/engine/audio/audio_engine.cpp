@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/audio/null_audio_device.h"
-#include "engine/audio/sdl_audio_device.h"
+#include "engine/audio/detail/null_audio_device.h"
+#include "engine/audio/detail/sdl_audio_device.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 // Register it as a scene service (sources find the mixer through it) and as a frame hook.
 #include <memory>
 
-#include "engine/audio/audio_device.h"
-#include "engine/audio/mixer.h"
+#include "engine/audio/detail/audio_device.h"
+#include "engine/audio/detail/mixer.h"
 #include "engine/core/frame_hook.h"
 
 namespace engine {

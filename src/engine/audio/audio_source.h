@@ -1,6 +1,6 @@
 #pragma once
 // A sound source carried by a scene object; it plays through the scene's AudioEngine service.
-#include "engine/audio/sound_source.h"
+#include "engine/audio/detail/sound_source.h"
 #include "engine/core/component.h"
 
 namespace engine {

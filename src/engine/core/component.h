@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/collision.h"
-#include "engine/core/recycled.h"
+#include "engine/core/detail/recycled.h"
 #include "engine/core/routine.h"
 
 namespace engine {

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "engine/core/block_recycler.h"
-#include "engine/core/change_clock.h"
-#include "engine/core/component_list.h"
+#include "engine/core/detail/change_clock.h"
+#include "engine/core/detail/component_list.h"
+#include "engine/core/detail/scheduler.h"
 #include "engine/core/frame_hook.h"
 #include "engine/core/frame_profile.h"
 #include "engine/core/game_clock.h"
@@ -20,7 +21,6 @@
 #include "engine/core/input.h"
 #include "engine/core/layer_table.h"
 #include "engine/core/random.h"
-#include "engine/core/scheduler.h"
 #include "engine/core/template_library.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/change_clock.h"
+#include "engine/core/detail/change_clock.h"
 #include "engine/core/recycling_allocator.h"
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"

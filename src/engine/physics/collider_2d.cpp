@@ -7,12 +7,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/physics/layer_matrix.h"
-#include "engine/physics/layer_roster.h"
+#include "engine/physics/detail/layer_matrix.h"
+#include "engine/physics/detail/layer_roster.h"
+#include "engine/physics/detail/wake_touching.h"
+#include "engine/physics/detail/world_scale.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/physics/wake_touching.h"
-#include "engine/physics/world_scale.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/detail/world_scale.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/physics/world_scale.h"
 
 namespace engine {
 

@@ -6,16 +6,16 @@
 
 #include "engine/core/scene.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/physics/contact_delivery.h"
-#include "engine/physics/contact_recorder.h"
-#include "engine/physics/destruction_relay.h"
+#include "engine/physics/detail/contact_delivery.h"
+#include "engine/physics/detail/contact_recorder.h"
+#include "engine/physics/detail/destruction_relay.h"
+#include "engine/physics/detail/layer_matrix.h"
+#include "engine/physics/detail/layer_roster.h"
+#include "engine/physics/detail/overlap_query.h"
+#include "engine/physics/detail/world_scale.h"
 #include "engine/physics/hinge_joint_2d.h"
-#include "engine/physics/layer_matrix.h"
-#include "engine/physics/layer_roster.h"
-#include "engine/physics/overlap_query.h"
 #include "engine/physics/point_effector_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/physics/world_scale.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/layer_table.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/detail/world_scale.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/world_scale.h"
 
 namespace engine {
 

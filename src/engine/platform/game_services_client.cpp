@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/platform/achievements_format.h"
 #include "engine/platform/atomic_file.h"
-#include "engine/platform/damaged_file.h"
+#include "engine/platform/detail/achievements_format.h"
+#include "engine/platform/detail/damaged_file.h"
+#include "engine/platform/detail/leaderboard_format.h"
 #include "engine/platform/files.h"
-#include "engine/platform/leaderboard_format.h"
 
 namespace engine {
 namespace {

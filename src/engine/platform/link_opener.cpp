@@ -6,8 +6,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/platform/detail/link_policy.h"
 #include "engine/platform/files.h"
-#include "engine/platform/link_policy.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/platform/atomic_file.h"
-#include "engine/platform/damaged_file.h"
+#include "engine/platform/detail/damaged_file.h"
 #include "engine/platform/files.h"
 
 namespace engine {

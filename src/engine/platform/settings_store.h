@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/platform/atomic_file.h"
-#include "engine/platform/settings_format.h"
+#include "engine/platform/detail/settings_format.h"
 
 namespace engine {
 

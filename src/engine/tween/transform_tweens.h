@@ -3,7 +3,7 @@
 // Every one is keyed by the transform, so Kill(&transform) and IsPlaying(&transform) find them.
 #include "engine/core/transform.h"
 #include "engine/core/vec3.h"
-#include "engine/tween/shake_driver.h"
+#include "engine/tween/detail/shake_driver.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_manager.h"
 

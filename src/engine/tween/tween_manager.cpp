@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/tween/angle_driver.h"
-#include "engine/tween/punch_driver.h"
-#include "engine/tween/scramble_text_driver.h"
+#include "engine/tween/detail/angle_driver.h"
+#include "engine/tween/detail/punch_driver.h"
+#include "engine/tween/detail/scramble_text_driver.h"
 
 namespace engine {
 

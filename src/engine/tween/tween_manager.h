@@ -12,12 +12,12 @@
 #include "engine/core/frame_hook.h"
 #include "engine/core/random.h"
 #include "engine/core/vec3.h"
+#include "engine/tween/detail/shake_driver.h"
+#include "engine/tween/detail/tween_driver.h"
+#include "engine/tween/detail/value_driver.h"
 #include "engine/tween/ease.h"
-#include "engine/tween/shake_driver.h"
 #include "engine/tween/tween.h"
-#include "engine/tween/tween_driver.h"
 #include "engine/tween/tween_target.h"
-#include "engine/tween/value_driver.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/canvas_painter.h"
+#include "engine/ui/detail/canvas_painter.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/core/scene.h"
-#include "engine/ui/canvas_painter.h"
+#include "engine/ui/detail/canvas_painter.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 // down the tree, and lists the drawable elements in drawing order (later ones on top).
 #include <vector>
 
-#include "engine/ui/canvas_box.h"
 #include "engine/ui/canvas_space.h"
+#include "engine/ui/detail/canvas_box.h"
 #include "engine/ui/ui_element.h"
 
 namespace engine {

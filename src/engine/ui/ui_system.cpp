@@ -5,7 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_painter.h"
+#include "engine/ui/detail/canvas_painter.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/core/frame_hook.h"
 #include "engine/render/font_library.h"
 #include "engine/ui/canvas_space.h"
-#include "engine/ui/event_router.h"
+#include "engine/ui/detail/event_router.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/audio/limiter.h"
+#include "engine/audio/detail/limiter.h"
 
 #include <gtest/gtest.h>
 

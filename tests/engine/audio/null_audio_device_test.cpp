@@ -1,4 +1,4 @@
-#include "engine/audio/null_audio_device.h"
+#include "engine/audio/detail/null_audio_device.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_engine.h"
-#include "engine/audio/sound_source.h"
+#include "engine/audio/detail/sound_source.h"
 #include "engine/audio/synth/sequencer.h"
 #include "example_song.h"
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/audio/mixer.h"
-#include "engine/audio/pcm_stream.h"
-#include "engine/audio/sound_source.h"
+#include "engine/audio/detail/mixer.h"
+#include "engine/audio/detail/pcm_stream.h"
+#include "engine/audio/detail/sound_source.h"
 #include "example_song.h"
 
 namespace {

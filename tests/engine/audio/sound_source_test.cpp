@@ -1,11 +1,11 @@
-#include "engine/audio/sound_source.h"
+#include "engine/audio/detail/sound_source.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/audio/mixer.h"
+#include "engine/audio/detail/mixer.h"
 #include "test_signals.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/mixer.h"
-#include "engine/audio/sound_source.h"
+#include "engine/audio/detail/mixer.h"
+#include "engine/audio/detail/sound_source.h"
 #include "test_signals.h"
 
 namespace {

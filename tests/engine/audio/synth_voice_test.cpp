@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "engine/audio/mixer.h"
-#include "engine/audio/sound_source.h"
-#include "engine/audio/spectrum_analyzer.h"
+#include "engine/audio/detail/mixer.h"
+#include "engine/audio/detail/sound_source.h"
+#include "engine/audio/detail/spectrum_analyzer.h"
 #include "engine/audio/synth/voice.h"
 #include "example_song.h"
 

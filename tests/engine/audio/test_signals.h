@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/mixer.h"
+#include "engine/audio/detail/mixer.h"
 
 namespace audio_test {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/audio/track/track_file.h"
+#include "engine/audio/track/detail/track_file.h"
 #include "support/temp_folder.h"
 #include "support/track_maker.h"
 

@@ -1,4 +1,4 @@
-#include "engine/audio/track/track_stream.h"
+#include "engine/audio/track/detail/track_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/audio/mixer.h"
-#include "engine/audio/sound_source.h"
+#include "engine/audio/detail/mixer.h"
+#include "engine/audio/detail/sound_source.h"
 #include "engine/audio/track/track_library.h"
 #include "support/temp_folder.h"
 #include "support/track_maker.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/achievements_format.h"
-#include "engine/platform/leaderboard_format.h"
+#include "engine/platform/detail/achievements_format.h"
+#include "engine/platform/detail/leaderboard_format.h"
 #include "support/temp_folder.h"
 
 namespace engine {

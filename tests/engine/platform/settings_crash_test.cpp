@@ -6,8 +6,8 @@
 
 #include <random>
 
+#include "engine/platform/detail/settings_format.h"
 #include "engine/platform/files.h"
-#include "engine/platform/settings_format.h"
 #include "engine/platform/settings_store.h"
 #include "support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/settings_format.h"
+#include "engine/platform/detail/settings_format.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/platform/crc32.h"
+#include "engine/platform/detail/crc32.h"
 
 namespace engine {
 namespace {

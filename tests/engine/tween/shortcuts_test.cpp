@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/tween/audio_tweens.h"
+#include "engine/tween/detail/audio_tweens.h"
 #include "engine/tween/render_tweens.h"
 #include "tween_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/event_router.h"
+#include "engine/ui/detail/event_router.h"
 
 #include <gtest/gtest.h>
 

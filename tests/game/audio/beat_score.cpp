@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/null_audio_device.h"
+#include "engine/audio/detail/null_audio_device.h"
 #include "engine/audio/synth/sequencer.h"
 #include "engine/core/scene.h"
 #include "engine/core/static_value.h"

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/platform/crc32.h"
+#include "engine/platform/detail/crc32.h"
 #include "flow_fixture.h"
 #include "game/balls/hero_manager.h"
 #include "game/collections/songs_manager.h"

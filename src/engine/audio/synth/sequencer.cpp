@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/audio/synth/sequencer_stream.h"
+#include "engine/audio/synth/detail/sequencer_stream.h"
 
 namespace engine {
 

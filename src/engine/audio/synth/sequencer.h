@@ -8,7 +8,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/clip_generator.h"
-#include "engine/audio/synth/sequenced_note.h"
+#include "engine/audio/synth/detail/sequenced_note.h"
 #include "engine/audio/synth/song.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/audio/synth/detail/oscillator.h"
 #include "engine/audio/synth/filter.h"
 #include "engine/audio/synth/instrument.h"
-#include "engine/audio/synth/oscillator.h"
 
 namespace engine {
 

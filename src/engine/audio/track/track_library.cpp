@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/audio/track/track_file.h"
-#include "engine/audio/track/track_generator.h"
-#include "engine/audio/track/track_header.h"
+#include "engine/audio/track/detail/track_file.h"
+#include "engine/audio/track/detail/track_generator.h"
+#include "engine/audio/track/detail/track_header.h"
 #include "engine/platform/files.h"
 
 namespace engine {
