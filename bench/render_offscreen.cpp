@@ -13,12 +13,12 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
-#include "engine/render/offscreen_backend.h"
 #include "engine/render/painter.h"
 #include "engine/render/pixel_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/surface_backend.h"
 #include "engine/render/trail_renderer.h"
 
 namespace {
@@ -78,7 +78,7 @@ struct Bench {
 
   Bench(int turned, int tinted) {
     std::string error;
-    renderer.SetBackend(engine::OffscreenBackend::Create(960, 640, error));
+    renderer.SetBackend(engine::SurfaceBackend::Create(960, 640, error));
     scene.AddService(renderer);
     scene.AddHook(renderer);
     renderer.setDrawEveryFrame(false);
@@ -120,7 +120,7 @@ void BM_DrawTrails(benchmark::State& state) {
   engine::Scene scene;
   engine::Renderer renderer{scene};
   std::string error;
-  renderer.SetBackend(engine::OffscreenBackend::Create(960, 640, error));
+  renderer.SetBackend(engine::SurfaceBackend::Create(960, 640, error));
   scene.AddService(renderer);
   scene.AddHook(renderer);
   renderer.setDrawEveryFrame(false);
@@ -169,7 +169,7 @@ std::shared_ptr<engine::Texture> Strip() {
 
 void BM_DrawBackdrop(benchmark::State& state) {
   std::string error;
-  auto backend = engine::OffscreenBackend::Create(960, 640, error);
+  auto backend = engine::SurfaceBackend::Create(960, 640, error);
   engine::PixelBuffer skyPixels(4, 64, Color(0.6f, 0.6f, 0.6f));
   auto sky = engine::Texture::Create(std::move(skyPixels));
   auto strip = Strip();

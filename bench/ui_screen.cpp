@@ -7,9 +7,9 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
-#include "engine/render/offscreen_backend.h"
 #include "engine/render/pixel_painter.h"
 #include "engine/render/renderer.h"
+#include "engine/render/surface_backend.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -69,7 +69,7 @@ void BuildScreen(engine::Scene& s) {
 struct Screen {
   Screen() {
     std::string error;
-    renderer.SetBackend(engine::OffscreenBackend::Create(960, 640, error));
+    renderer.SetBackend(engine::SurfaceBackend::Create(960, 640, error));
     scene.AddService(renderer);
     scene.AddHook(renderer);
     scene.AddService(ui);
@@ -121,7 +121,7 @@ void BM_EmptyFrame(benchmark::State& state) {
   engine::Scene scene;
   engine::Renderer renderer{scene};
   std::string error;
-  renderer.SetBackend(engine::OffscreenBackend::Create(960, 640, error));
+  renderer.SetBackend(engine::SurfaceBackend::Create(960, 640, error));
   scene.AddHook(renderer);
   scene.SetBuilder(
       [](engine::Scene& s) { s.CreateObject("Main Camera").AddComponent<engine::Camera>(); });

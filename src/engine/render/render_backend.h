@@ -1,6 +1,6 @@
 #pragma once
-// Where frames are drawn and how: the window draws through SDL's hardware renderer, the
-// offscreen picture through our own rasteriser. The painter speaks only to this interface.
+// Where frames are drawn: the window, or a picture in memory for headless runs, tests and
+// screenshots, both through an SDL renderer. The painter speaks only to this interface.
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,8 +36,7 @@ class RenderBackend {
   // Triangles as index triples into `vertices`; a null texture fills with the vertex colours.
   virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const int> indices) = 0;
-  // The ribbon through `points` (see RibbonBuilder), its triangles built in the kept buffers
-  // when the backend draws triangles.
+  // The ribbon through `points` (see RibbonBuilder), its triangles built in the kept buffers.
   virtual void DrawRibbon(const Texture* texture, std::span<const RibbonPoint> points,
                           bool textured, std::vector<Vertex>& vertices, std::vector<int>& indices) {
     RibbonBuilder::Build(points, textured, vertices, indices);
@@ -45,9 +44,6 @@ class RenderBackend {
   }
   // Drawing outside `rect` is cut off until the clip is cleared with nullopt.
   virtual void SetClip(std::optional<ScreenRect> rect) = 0;
-  // A frame is about to be drawn this frame: a backend drawing on threads wakes them now, so
-  // they are up by BeginFrame.
-  virtual void FrameComing() {}
   // Drawing between the two may be held back and done at EndFrame, so every texture drawn
   // must live until then.
   virtual void BeginFrame() {}

@@ -161,11 +161,6 @@ void Renderer::TakeCaptures() {
   }
 }
 
-// Early in a frame that will be drawn, so a backend's threads are awake by then.
-void Renderer::OnInput(float /*realDelta*/) {
-  if (backend_ && (draw_every_frame_ || !captures_.empty())) backend_->FrameComing();
-}
-
 void Renderer::OnDraw() {
   AdvanceComponents();
   if (!backend_) {

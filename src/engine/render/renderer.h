@@ -68,7 +68,6 @@ class Renderer : public FrameHook {
   // The last drawn frame, read back from the backend.
   PixelBuffer ReadPixels() const;
 
-  void OnInput(float realDelta) override;
   void OnDraw() override;
 
   // Called by RenderComponent.

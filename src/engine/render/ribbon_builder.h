@@ -23,28 +23,9 @@ class RibbonBuilder {
  public:
   static constexpr int kMaxPieces = 8192;
 
-  // Takes each piece in turn: corners a b c d, drawn as triangles (a b c) and (a c d).
-  class Sink {
-   public:
-    virtual void Piece(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) = 0;
-
-   protected:
-    ~Sink() = default;
-  };
-
+  // The strip's triangles as index triples into `vertices`; both buffers are cleared first.
   static void Build(std::span<const RibbonPoint> points, bool textured,
                     std::vector<Vertex>& vertices, std::vector<int>& indices);
-  static void Build(std::span<const RibbonPoint> points, bool textured, Sink& sink);
-
-  // Rows [top, bottom) that the pieces of an untextured ribbon stay inside; everywhere when a
-  // point is not a number.
-  struct Reach {
-    float top, bottom;
-  };
-  static Reach ReachOf(std::span<const RibbonPoint> points);
-  // The pieces Build makes of an untextured ribbon, in the same order, leaving out pieces that
-  // cover no pixel centre of rows [top, bottom).
-  static void BuildRows(std::span<const RibbonPoint> points, float top, float bottom, Sink& sink);
 };
 
 }  // namespace engine

@@ -18,6 +18,15 @@ SDL_Color ToSdl(Color c) {
 }
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// The rectangle's edges moved to the nearest pixel edges, so it covers the pixels whose centres
+// it holds: the software renderer cuts each figure down to whole pixels on its own, which opens
+// gaps and overlaps between neighbours.
+SDL_FRect OnPixelEdges(float x, float y, float w, float h) {
+  float left = std::round(x);
+  float top = std::round(y);
+  return {left, top, std::round(x + w) - left, std::round(y + h) - top};
+}
 }  // namespace
 
 SdlRendererBackend::SdlRendererBackend(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -56,7 +65,8 @@ void SdlRendererBackend::Clear(Color color) {
 void SdlRendererBackend::FillRect(const ScreenRect& rect, Color color) {
   SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_FRect r = OnPixelEdges(rect.x, rect.y, rect.w, rect.h);
+  if (r.w <= 0 || r.h <= 0) return;
   SDL_RenderFillRectF(renderer_, &r);
 }
 
@@ -86,7 +96,8 @@ bool SdlRendererBackend::BlitRect(const Texture& texture, const Quad& q, ScreenR
   SDL_Texture* sdlTexture = texture.Upload(renderer_, alive_);
   if (!sdlTexture) return true;
   int flip = (rect->flipX ? SDL_FLIP_HORIZONTAL : 0) | (rect->flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_FRect dst{rect->x, rect->y, rect->w, rect->h};
+  SDL_FRect dst = OnPixelEdges(rect->x, rect->y, rect->w, rect->h);
+  if (dst.w <= 0 || dst.h <= 0) return true;
   float tw = static_cast<float>(texture.width());
   float th = static_cast<float>(texture.height());
   SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),

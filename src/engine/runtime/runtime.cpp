@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "engine/platform/data_directory.h"
-#include "engine/render/offscreen_backend.h"
+#include "engine/render/surface_backend.h"
 
 namespace engine {
 
@@ -59,7 +59,7 @@ Runtime::Runtime(const RuntimeOptions& options)
 // Headless frames are drawn only when a picture is asked for, which keeps runs fast.
 void Runtime::AttachOffscreen(const RuntimeOptions& options) {
   std::string error;
-  auto backend = OffscreenBackend::Create(options.width, options.height, error);
+  auto backend = SurfaceBackend::Create(options.width, options.height, error);
   if (!backend) std::cerr << "quibbo: cannot make the offscreen picture: " << error << "\n";
   renderer_.SetBackend(std::move(backend));
   renderer_.setDrawEveryFrame(false);

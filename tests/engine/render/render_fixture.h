@@ -7,10 +7,10 @@
 #include <string>
 
 #include "engine/render/camera.h"
-#include "engine/render/offscreen_backend.h"
 #include "engine/render/pixel_buffer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/surface_backend.h"
 #include "support/scene_fixture.h"
 
 namespace render_test {
@@ -21,7 +21,7 @@ class RenderFixture : public testing_support::SceneFixture {
 
   void UseOutput(int width, int height) {
     std::string error;
-    auto backend = engine::OffscreenBackend::Create(width, height, error);
+    auto backend = engine::SurfaceBackend::Create(width, height, error);
     ASSERT_TRUE(backend) << error;
     renderer.SetBackend(std::move(backend));
   }

@@ -48,9 +48,9 @@ void DrawFrame(engine::RenderBackend& backend, const Frame& f) {
   if (f.extraFill) backend.FillRect({5, 5, 20, 20}, Color(1, 1, 1, 0.5f));
 }
 
-std::unique_ptr<engine::OffscreenBackend> Picture() {
+std::unique_ptr<engine::SurfaceBackend> Picture() {
   std::string error;
-  auto backend = engine::OffscreenBackend::Create(320, 240, error);
+  auto backend = engine::SurfaceBackend::Create(320, 240, error);
   EXPECT_TRUE(backend) << error;
   return backend;
 }

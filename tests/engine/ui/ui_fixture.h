@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/offscreen_backend.h"
 #include "engine/render/renderer.h"
+#include "engine/render/surface_backend.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -31,7 +31,7 @@ class UiFixture : public testing_support::SceneFixture {
 
   void UseOutput(int width, int height) {
     std::string error;
-    auto backend = engine::OffscreenBackend::Create(width, height, error);
+    auto backend = engine::SurfaceBackend::Create(width, height, error);
     ASSERT_TRUE(backend) << error;
     renderer.SetBackend(std::move(backend));
   }

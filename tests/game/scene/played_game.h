@@ -8,7 +8,7 @@
 
 #include "app/button_locator.h"
 #include "engine/core/static_value.h"
-#include "engine/render/offscreen_backend.h"
+#include "engine/render/surface_backend.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/ui_system.h"
 #include "game/balls/hero.h"
@@ -96,7 +96,7 @@ class PlayedGame : public ::testing::Test {
   // The output picture takes a new size, as a window resize or a fullscreen toggle gives it.
   void Resize(int width, int height) {
     std::string error;
-    auto backend = engine::OffscreenBackend::Create(width, height, error);
+    auto backend = engine::SurfaceBackend::Create(width, height, error);
     ASSERT_TRUE(backend) << error;
     runtime().renderer().SetBackend(std::move(backend));
   }

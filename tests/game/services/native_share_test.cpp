@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/platform/files.h"
-#include "engine/render/offscreen_backend.h"
 #include "engine/render/renderer.h"
+#include "engine/render/surface_backend.h"
 #include "services_fixture.h"
 #include "support/temp_folder.h"
 
@@ -130,7 +130,7 @@ class ShareCaptureTest : public NativeShareTest {
   }
   void Draw() {
     std::string error;
-    renderer.SetBackend(engine::OffscreenBackend::Create(32, 32, error));
+    renderer.SetBackend(engine::SurfaceBackend::Create(32, 32, error));
     ASSERT_TRUE(error.empty()) << error;
   }
   // Shares made and what was said on stderr, from the request to 6 s later.

@@ -1,16 +1,15 @@
-// The offscreen rasteriser on its own: coverage of turned quads, tints and blending on every
-// path, clipping, shared triangle edges, and closeness to SDL's software renderer.
+// Drawing calls on a picture in memory through SDL's software renderer: coverage of turned
+// quads, tints and blending on every path, clipping, shared triangle edges and meeting edges.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
 
-#include "engine/render/offscreen_backend.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/surface_backend.h"
 #include "render_fixture.h"
-#include "sdl_surface_backend.h"
 
 namespace render_test {
 namespace {
@@ -42,11 +41,11 @@ std::shared_ptr<engine::Texture> Quarters() {
   return engine::Texture::Create(std::move(pixels));
 }
 
-class RasterizerTest : public ::testing::Test {
+class SurfaceDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    backend = engine::OffscreenBackend::Create(kWidth, kHeight, error);
+    backend = engine::SurfaceBackend::Create(kWidth, kHeight, error);
     ASSERT_TRUE(backend) << error;
     backend->Clear(Color::Black());
   }
@@ -60,10 +59,10 @@ class RasterizerTest : public ::testing::Test {
     return count;
   }
 
-  std::unique_ptr<engine::OffscreenBackend> backend;
+  std::unique_ptr<engine::SurfaceBackend> backend;
 };
 
-TEST_F(RasterizerTest, TurnedQuadCoversItsAreaAndNothingOutside) {
+TEST_F(SurfaceDrawing, TurnedQuadCoversItsAreaAndNothingOutside) {
   Quad q = engine::Painter::RectQuad({100, 80}, {60, 40}, {0.5f, 0.5f}, 30);
   backend->DrawQuad(Solid(8, 8, Color::White()).get(), q, {0, 0, 1, 1}, Color::White());
   EXPECT_NEAR(Lit(), 60 * 40, 60 * 40 * 0.02);
@@ -75,7 +74,7 @@ TEST_F(RasterizerTest, TurnedQuadCoversItsAreaAndNothingOutside) {
   }
 }
 
-TEST_F(RasterizerTest, TurnedQuadKeepsTheTexturesOrientation) {
+TEST_F(SurfaceDrawing, TurnedQuadKeepsTheTexturesOrientation) {
   // A quarter turn counter-clockwise: the top-left (red) quarter ends at the bottom-left.
   Quad q = engine::Painter::RectQuad({100, 80}, {64, 64}, {0.5f, 0.5f}, 90);
   backend->DrawQuad(Quarters().get(), q, {0, 0, 1, 1}, Color::White());
@@ -91,7 +90,7 @@ struct PathCase {
   float degrees;
 };
 
-class TintAndBlend : public RasterizerTest, public ::testing::WithParamInterface<PathCase> {};
+class TintAndBlend : public SurfaceDrawing, public ::testing::WithParamInterface<PathCase> {};
 
 // One-to-one copies, stretches and turned quads tint and blend alike: the texel times the tint,
 // over what is there by the product's alpha.
@@ -113,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, TintAndBlend,
                                            PathCase{"Turned", {40, 40}, 25}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(RasterizerTest, TrianglesInterpolateTheirVertexColours) {
+TEST_F(SurfaceDrawing, TrianglesInterpolateTheirVertexColours) {
   const Vertex v[3] = {{{20, 20}, Color(1, 0, 0), {}},
                        {{180, 20}, Color(0, 1, 0), {}},
                        {{20, 140}, Color(0, 0, 1), {}}};
@@ -125,7 +124,7 @@ TEST_F(RasterizerTest, TrianglesInterpolateTheirVertexColours) {
   EXPECT_TRUE(Near(At(150, 120), Color::Black()));
 }
 
-TEST_F(RasterizerTest, SharedEdgesAreBlendedOnce) {
+TEST_F(SurfaceDrawing, SharedEdgesAreBlendedOnce) {
   // A turned translucent square as two triangles of different colours, so no quad shortcut.
   Quad q = engine::Painter::RectQuad({100, 80}, {90, 90}, {0.5f, 0.5f}, 17);
   Color a(1, 1, 1, 0.5f);
@@ -141,7 +140,7 @@ TEST_F(RasterizerTest, SharedEdgesAreBlendedOnce) {
   EXPECT_EQ(wrong, 0);
 }
 
-TEST_F(RasterizerTest, DrawingStopsAtTheSurfaceEdgesAndTheClip) {
+TEST_F(SurfaceDrawing, DrawingStopsAtTheSurfaceEdgesAndTheClip) {
   auto white = Solid(16, 16, Color::White());
   for (Vec2 at : {Vec2{0, 0}, Vec2{kWidth, 0}, Vec2{0, kHeight}, Vec2{kWidth, kHeight}}) {
     backend->DrawQuad(white.get(), engine::Painter::RectQuad(at, {40, 40}, {0.5f, 0.5f}, 0),
@@ -164,47 +163,26 @@ TEST_F(RasterizerTest, DrawingStopsAtTheSurfaceEdgesAndTheClip) {
   EXPECT_TRUE(Near(At(100, 90), Color::Black()));
 }
 
-// The same calls through SDL's software renderer and ours.
-TEST(RasterizerReference, DrawsWhatSdlsSoftwareRendererDraws) {
-  std::string error;
-  auto ours = engine::OffscreenBackend::Create(kWidth, kHeight, error);
-  auto sdl = SdlSurfaceBackend::Create(kWidth, kHeight);
-  ASSERT_TRUE(ours && sdl);
-  auto quarters = Quarters();
-  auto draw = [&](engine::RenderBackend& b) {
-    b.Clear(Color(0.1f, 0.2f, 0.3f));
-    b.FillRect({10, 10, 60, 30}, Color(1, 1, 0, 0.5f));
-    b.DrawQuad(quarters.get(), engine::Painter::RectQuad({40, 100}, {32, 32}, {0, 0}, 0),
-               {0, 0, 1, 1}, Color::White());
-    b.DrawQuad(quarters.get(), engine::Painter::RectQuad({100, 50}, {64, 48}, {0.5f, 0.5f}, 0),
-               {0, 0, 1, 1}, Color(1, 0.5f, 1, 0.7f));
-    b.DrawQuad(quarters.get(), engine::Painter::RectQuad({150, 110}, {50, 50}, {0.5f, 0.5f}, 33),
-               {0, 0, 1, 1}, Color(0.5f, 1, 1));
-    const Vertex v[4] = {{{120, 130}, Color(1, 0, 0), {0, 0}},
-                         {{190, 120}, Color(0, 1, 0), {1, 0}},
-                         {{195, 155}, Color(0, 0, 1), {1, 1}},
-                         {{110, 150}, Color(1, 1, 1, 0.5f), {0, 1}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    b.DrawTriangles(quarters.get(), v, indices);
-  };
-  draw(*ours);
-  draw(*sdl);
-  engine::PixelBuffer a = ours->ReadPixels();
-  engine::PixelBuffer b = sdl->ReadPixels();
-  double sum = 0;
-  int far = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      Color p = a.Get(x, y);
-      Color q = b.Get(x, y);
-      float d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-      sum += d;
-      far += d > 0.25f;
-    }
+// Neighbours that meet between pixel centres, translucent so an overlap would show: each pixel
+// is covered once, and the picture stays opaque.
+TEST_F(SurfaceDrawing, NeighboursMeetWithoutGapOrOverlap) {
+  auto grey = Solid(8, 8, Color(1, 1, 1, 0.5f));
+  for (float x : {10.6f, 30.4f, 50.2f}) {
+    backend->DrawQuad(grey.get(), engine::Painter::RectQuad({x, 20.6f}, {19.8f, 30}, {0, 0}, 0),
+                      {0, 0, 1, 1}, Color::White());
   }
-  // Only edge pixels may land differently.
-  EXPECT_LT(sum / (kWidth * kHeight), 0.01) << far << " pixels far apart";
-  EXPECT_LT(far, kWidth * kHeight / 100) << sum / (kWidth * kHeight) << " apart on average";
+  backend->FillRect({10.6f, 60.6f, 19.8f, 10}, Color(1, 1, 1, 0.5f));
+  backend->FillRect({30.4f, 60.6f, 19.8f, 10}, Color(1, 1, 1, 0.5f));
+  engine::PixelBuffer picture = backend->ReadPixels();
+  for (int x = 11; x < 70; ++x) {
+    EXPECT_TRUE(Near(picture.Get(x, 30), Color(0.5f, 0.5f, 0.5f))) << "copy at " << x;
+    EXPECT_NEAR(picture.Get(x, 30).a, 1, 1e-6) << x;
+  }
+  for (int x = 11; x < 50; ++x) {
+    EXPECT_TRUE(Near(picture.Get(x, 65), Color(0.5f, 0.5f, 0.5f))) << "fill at " << x;
+  }
+  EXPECT_TRUE(Near(picture.Get(10, 30), Color::Black()));
+  EXPECT_TRUE(Near(picture.Get(70, 30), Color::Black()));
 }
 
 TEST_F(RenderFixture, RepeatXRepeatsAcrossATurnedBrick) {
