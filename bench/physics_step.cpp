@@ -20,10 +20,10 @@
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/detail/world_scale.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/point_effector_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/physics/world_scale.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/physics/overlap_query.h"
+#include "engine/physics/detail/overlap_query.h"
+#include "engine/physics/detail/world_scale.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/world_scale.h"
 
 namespace engine {
 
