@@ -91,6 +91,7 @@ TEST(TrackLibrary, SkipsEachBadFileWithOneLineAndKeepsTheRest) {
   std::filesystem::create_directory(folder.Join("folder.flac"));
   ASSERT_EQ(mkfifo(folder.Join("pipe.wav").c_str(), 0600), 0);
   std::filesystem::create_symlink("/dev/zero", folder.Join("zero.opus"));
+  std::filesystem::create_symlink(folder.Join("gone.wav"), folder.Join("dangling.mp3"));
   { std::ofstream huge(folder.Join("huge.wav"), std::ios::binary); }
   std::filesystem::resize_file(folder.Join("huge.wav"), engine::TrackFile::kMaxBytes + 1);
 
@@ -100,9 +101,9 @@ TEST(TrackLibrary, SkipsEachBadFileWithOneLineAndKeepsTheRest) {
 
   ASSERT_EQ(library.tracks().size(), 1u);
   EXPECT_EQ(library.tracks()[0].fileName, "good.wav");
-  EXPECT_EQ(LinesOf(errors), 9) << errors;
+  EXPECT_EQ(LinesOf(errors), 10) << errors;
   for (const char* name : {"empty.ogg", "text.mp3", "truncated.wav", "spinning.wav", "endless.flac",
-                           "folder.flac", "pipe.wav", "zero.opus", "huge.wav"}) {
+                           "folder.flac", "pipe.wav", "zero.opus", "dangling.mp3", "huge.wav"}) {
     EXPECT_NE(errors.find(name), std::string::npos) << name;
   }
 }
