@@ -1,19 +1,10 @@
 #include "engine/audio/detail/spectrum_analyzer.h"
 
-#include <xmmintrin.h>
-
 #include <cmath>
-#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
 namespace engine {
-
-namespace {
-
-using SpectrumLanes = float __attribute__((vector_size(16)));
-
-}  // namespace
 
 SpectrumAnalyzer::SpectrumAnalyzer(int bins) : bins_(bins), window_(2 * bins) {
   if (!IsValidSize(bins)) {
@@ -44,7 +35,6 @@ void SpectrumAnalyzer::Analyze(std::span<const float> window, std::span<float> o
   Analyze(window, {}, out);
 }
 
-// Four samples or bins at a time, each lane with the same operations as one alone.
 void SpectrumAnalyzer::Analyze(std::span<const float> older, std::span<const float> newer,
                                std::span<float> out) {
   const auto split = static_cast<int>(older.size());
@@ -52,28 +42,17 @@ void SpectrumAnalyzer::Analyze(std::span<const float> older, std::span<const flo
   Weigh(newer.data(), split, 2 * bins_ - split);
   fftwf_execute(plan_);
   const float scale = 1.0f / static_cast<float>(2 * bins_);
-  for (int k = 0; k < bins_; k += 4) {
-    SpectrumLanes pairs[2];
-    std::memcpy(pairs, output_[k], sizeof pairs);
-    const SpectrumLanes re = __builtin_shufflevector(pairs[0], pairs[1], 0, 2, 4, 6);
-    const SpectrumLanes im = __builtin_shufflevector(pairs[0], pairs[1], 1, 3, 5, 7);
-    const SpectrumLanes magnitude = _mm_sqrt_ps(re * re + im * im) * scale;
-    std::memcpy(out.data() + k, &magnitude, sizeof magnitude);
+  for (int k = 0; k < bins_; ++k) {
+    const float re = output_[k][0];
+    const float im = output_[k][1];
+    out[k] = std::sqrt(re * re + im * im) * scale;
   }
 }
 
 void SpectrumAnalyzer::Weigh(const float* samples, int first, int count) {
   const float* weights = window_.data() + first;
   float* weighted = weighted_ + first;
-  int i = 0;
-  for (; i + 4 <= count; i += 4) {
-    SpectrumLanes s, w;
-    std::memcpy(&s, samples + i, sizeof s);
-    std::memcpy(&w, weights + i, sizeof w);
-    s *= w;
-    std::memcpy(weighted + i, &s, sizeof s);
-  }
-  for (; i < count; ++i) weighted[i] = samples[i] * weights[i];
+  for (int i = 0; i < count; ++i) weighted[i] = samples[i] * weights[i];
 }
 
 }  // namespace engine
