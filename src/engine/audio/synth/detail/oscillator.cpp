@@ -1,7 +1,5 @@
 #include "engine/audio/synth/detail/oscillator.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -54,10 +52,10 @@ struct PhaseBank {
 
   // The phase wraps from [1, 2) by taking one off, as taking its floor off does there.
   void Tick(int i) {
-    _mm_storel_pd(phases[0] + i, phase);
-    _mm_storeh_pd(phases[1] + i, phase);
+    phases[0][i] = phase[0];
+    phases[1][i] = phase[1];
     phase += increment;
-    const auto wrapped = reinterpret_cast<LaneBits>(_mm_cmpge_pd(phase, Lanes{} + 1.0));
+    const LaneBits wrapped = phase >= 1.0;
     phase -= reinterpret_cast<Lanes>(wrapped & reinterpret_cast<LaneBits>(Lanes{} + 1.0));
   }
 };
