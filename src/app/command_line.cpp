@@ -86,6 +86,7 @@ const std::map<std::string, bool Options::*>& FlagOptions() {
       {"--autoplay", &Options::autoplay},
       {"--mute", &Options::mute},
       {"--offline", &Options::offline},
+      {"--debug-grid", &Options::debugGrid},
       {"--help", &Options::help},
       {"-h", &Options::help},
       {"--draw-every-frame", &Options::drawEveryFrame},
@@ -151,6 +152,7 @@ std::string CommandLine::Usage() {
          "  --song NAME        play this song: a built-in song's name or a track's file name\n"
          "  --mute             no sound\n"
          "  --offline          game services sign-in fails\n"
+         "  --debug-grid       developer aid: draw the level's snapping grid\n"
          "  --help             this text\n"
          "test options (benchmarks):\n"
          "  --stress-balls N   headless: keep N balls alive once play starts\n"

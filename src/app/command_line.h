@@ -12,6 +12,8 @@ struct Options {
   bool autoplay = false;
   bool mute = false;
   bool offline = false;
+  // A developer aid: draw the level's snapping grid over the game.
+  bool debugGrid = false;
   bool help = false;
   std::uint64_t seed = 1;
   // Whether --seed and --size were given (a replay brings its own otherwise).

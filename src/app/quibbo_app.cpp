@@ -21,6 +21,7 @@
 #include "game/collections/songs_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
+#include "game/world/grid.h"
 
 namespace app {
 
@@ -66,6 +67,11 @@ std::string ChooseSong(const std::string& name) {
   songs->selectedSong = name;
   return "";
 }
+
+// Before the scene loads, so the first scene already follows them.
+void ApplyGameOptions(const Options& options) {
+  game::Grid::drawn = options.debugGrid;
+}
 }  // namespace
 
 int QuibboApp::Main(int argc, char** argv) {
@@ -95,6 +101,7 @@ int QuibboApp::RunHeadless(Options options) {
     replay = std::move(*loaded.replay);
   }
   engine::Runtime runtime(RuntimeOptionsFor(options));
+  ApplyGameOptions(options);
   runtime.scene().SetBuilder(&game::GameScene::Build);
   runtime.scene().Load();
   if (std::string error = ChooseSong(options.song); !error.empty()) return UsageError(error);
@@ -172,6 +179,7 @@ int QuibboApp::RunWindow(const Options& options) {
   }
   engine::Runtime runtime(RuntimeOptionsFor(options));
   window.Attach(runtime);
+  ApplyGameOptions(options);
   runtime.scene().SetBuilder(&game::GameScene::Build);
   runtime.scene().Load();
   if (std::string error = ChooseSong(options.song); !error.empty()) return UsageError(error);

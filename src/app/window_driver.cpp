@@ -34,8 +34,6 @@ std::optional<engine::Key> KeyFor(SDL_Keycode code) {
       return engine::Key::Escape;
     case SDLK_F11:
       return engine::Key::F11;
-    case SDLK_F3:
-      return engine::Key::Debug;
     default:
       return std::nullopt;
   }

@@ -7,12 +7,15 @@ namespace {
 using app::CommandLine;
 
 TEST(CommandLineTest, ReadsOptionsWithSpaceOrEquals) {
-  auto result = CommandLine::Parse({"--headless", "--frames", "120", "--seed=9", "--mute"});
+  auto result =
+      CommandLine::Parse({"--headless", "--frames", "120", "--seed=9", "--mute", "--debug-grid"});
   ASSERT_TRUE(result.options) << result.error;
   EXPECT_TRUE(result.options->headless);
   EXPECT_EQ(result.options->frames, 120);
   EXPECT_EQ(result.options->seed, 9u);
   EXPECT_TRUE(result.options->mute);
+  EXPECT_TRUE(result.options->debugGrid);
+  EXPECT_FALSE(CommandLine::Parse({"--headless"}).options->debugGrid);
 }
 
 TEST(CommandLineTest, RefusesBadInputWithASentence) {

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class Key { Space, Enter, Up, Escape, F11, Debug, GamepadA, GamepadStart, Count };
+enum class Key { Space, Enter, Up, Escape, F11, GamepadA, GamepadStart, Count };
 
 class Input {
  public:

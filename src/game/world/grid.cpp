@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "engine/core/input.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
 namespace game {
+
+engine::StaticValue<bool> Grid::drawn{false};
 
 namespace {
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 0.5f};
@@ -30,23 +31,15 @@ std::vector<float> Grid::VerticalLines(float cx) const {
   return Lines(cx, 1200, width);
 }
 
-void Grid::OnFrame() {
-  if (scene().input().KeyPressedThisFrame(engine::Key::Debug)) Toggle();
-}
-
 void Grid::OnDisable() {
   auto* renderer = scene().TryService<engine::Renderer>();
   if (renderer && overlay_ >= 0) renderer->RemoveOverlay(overlay_);
   overlay_ = -1;
 }
 
-void Grid::Toggle() {
+void Grid::OnEnable() {
   auto* renderer = scene().TryService<engine::Renderer>();
-  if (!renderer) return;
-  if (overlay_ >= 0) {
-    OnDisable();
-    return;
-  }
+  if (!drawn || !renderer || overlay_ >= 0) return;
   overlay_ = renderer->AddOverlay(kOverlayOrder, [this](engine::Painter& p) { Draw(p); });
 }
 

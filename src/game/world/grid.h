@@ -1,9 +1,10 @@
 #pragma once
-// A snapping grid for lining up level pieces, drawn only in our debug overlay (toggled by the
-// debug key in the window), never in a normal run.
+// A snapping grid for lining up level pieces: a developer aid, drawn over the game only when
+// the developer asks for it on the command line (--debug-grid), never in a player's run.
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/static_value.h"
 #include "engine/core/vec2.h"
 
 namespace engine {
@@ -24,12 +25,14 @@ class Grid : public engine::Component {
   std::vector<float> VerticalLines(float cx) const;
   bool shown() const { return overlay_ >= 0; }
 
-  void OnFrame() override;
+  // Whether grids draw: set once by the app, before the scene loads, from --debug-grid.
+  static engine::StaticValue<bool> drawn;
+
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
   static constexpr int kOverlayOrder = 1000;
-  void Toggle();
   void Draw(engine::Painter& painter);
 
   int overlay_ = -1;

@@ -4,13 +4,18 @@
 #include <numbers>
 
 #include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
 #include "game/world/circle.h"
 #include "game/world/grid.h"
 #include "support/scene_fixture.h"
 
 namespace {
 
-class DrawingAidsTest : public testing_support::SceneFixture {};
+class DrawingAidsTest : public testing_support::SceneFixture {
+ protected:
+  DrawingAidsTest() { scene.AddService(renderer); }
+  engine::Renderer renderer{scene};
+};
 
 TEST_F(DrawingAidsTest, GridLinesSnapToTheSpacingAroundTheCamera) {
   game::Grid grid;
@@ -24,12 +29,18 @@ TEST_F(DrawingAidsTest, GridLinesSnapToTheSpacingAroundTheCamera) {
   EXPECT_EQ(columns.front(), -1200);
 }
 
-TEST_F(DrawingAidsTest, TheGridShowsOnlyAfterTheDebugKey) {
-  game::Grid* grid = nullptr;
-  Build(
-      [&](engine::Scene& s) { grid = &s.CreateObject("FollowBlock").AddComponent<game::Grid>(); });
-  Frames(3);
-  EXPECT_FALSE(grid->shown());
+// A player's run never draws it; the developer's --debug-grid draws it from the first frame.
+TEST_F(DrawingAidsTest, TheGridShowsOnlyWhenTheDeveloperAsksForIt) {
+  for (bool drawn : {false, true}) {
+    game::Grid::drawn = drawn;
+    game::Grid* grid = nullptr;
+    Build([&](engine::Scene& s) {
+      grid = &s.CreateObject("FollowBlock").AddComponent<game::Grid>();
+    });
+    Frames(3);
+    EXPECT_EQ(grid->shown(), drawn);
+    scene.DestroyAll();
+  }
 }
 
 TEST_F(DrawingAidsTest, ACircleOutlinesAClosedEllipseFromTwentyDegrees) {
