@@ -27,8 +27,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRun) {
-  QuibboRun first = QuibboRun::Start(Headless({"--autoplay", "--seconds", "60", "--seed", "1"}));
-  QuibboRun second = QuibboRun::Start(Headless({"--autoplay", "--seconds", "60", "--seed", "1"}));
+  QuibboRun first = QuibboRun::Start(Headless({"--autoplay", "--seconds", "60", "--seed", "2"}));
+  QuibboRun second = QuibboRun::Start(Headless({"--autoplay", "--seconds", "60", "--seed", "2"}));
   ASSERT_EQ(first.exitCode, 0) << first.err;
   ASSERT_EQ(second.exitCode, 0) << second.err;
   auto facts = first.RunFacts();

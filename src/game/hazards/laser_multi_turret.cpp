@@ -16,7 +16,9 @@ engine::Vec2 Rotate(engine::Vec2 v, float degrees) {
 }
 }  // namespace
 
-void LaserMultiTurret::OnCreate() {
+// On every enable, not once at creation: the pool hands the same turret out again at a
+// later LEVEL, and it must fire like a fresh one.
+void LaserMultiTurret::OnEnable() {
   CreateClock(kUpperFloor);
 }
 

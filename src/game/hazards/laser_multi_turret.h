@@ -13,7 +13,7 @@ class LaserMultiTurret : public Turret {
  public:
   static constexpr float kUpperFloor = 2;
 
-  void OnCreate() override;
+  void OnEnable() override;
   void OnStart() override;
   void OnFrame() override;
 

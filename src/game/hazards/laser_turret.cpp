@@ -6,7 +6,9 @@
 
 namespace game {
 
-void LaserTurret::OnCreate() {
+// On every enable, not once at creation: the pool hands the same turret out again at a
+// later LEVEL, and it must fire like a fresh one.
+void LaserTurret::OnEnable() {
   CreateClock(kUpperFloor);
 }
 

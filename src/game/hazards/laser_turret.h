@@ -11,7 +11,7 @@ class LaserTurret : public Turret {
  public:
   static constexpr float kUpperFloor = 1.5f;
 
-  void OnCreate() override;
+  void OnEnable() override;
   void OnStart() override;
   void OnFrame() override;
 

@@ -31,6 +31,7 @@ float Turret::DrawFireRate(engine::Random& random, int level, float upperFloor) 
 void Turret::CreateClock(float upperFloor) {
   fireRate = DrawFireRate(scene().random(), BlockChunk::LEVEL, upperFloor);
   lastFire = 0;
+  myTime = 0;
   layer = scene().Find("layer_ticle");
 }
 

@@ -9,6 +9,7 @@
 #include "game/balls/hero_shield.h"
 #include "game/hazards/laser_multi_turret.h"
 #include "game/hazards/laser_turret.h"
+#include "game/world/block_chunk.h"
 #include "hazard_fixture.h"
 
 namespace {
@@ -73,6 +74,21 @@ TEST_F(TurretTest, AFloorTurretFiresAtThreeAngles) {
   }
   EXPECT_EQ(angles, (std::set<int>{45, 90, 135}));
   EXPECT_EQ(cannons, (std::set<int>{-45, 0, 45}));
+}
+
+// The pool parks a turret and hands it out again chunks later: it then fires at that LEVEL's
+// rate and starts its clock afresh, like a turret made there.
+TEST_F(TurretTest, ATurretHandedOutAgainFiresAtTheCurrentLevelsRate) {
+  BuildHazards();
+  game::BlockChunk::LEVEL = 0;
+  engine::GameObject& piece = Make(pieces.Turret(true), {cameraX() + 200, 250, 0});
+  auto& turret = *piece.GetComponent<game::LaserTurret>();
+  EXPECT_GE(turret.fireRate, 2);
+  piece.SetActive(false);
+  game::BlockChunk::LEVEL = 60;
+  piece.SetActive(true);
+  EXPECT_LE(turret.fireRate, 1.5f);
+  EXPECT_EQ(turret.myTime, 0);
 }
 
 TEST_F(TurretTest, TheMultiTurretAngleWrapsAt360) {
