@@ -69,15 +69,18 @@ bool SkinsManager::IsNewbie() const {
   return unlocked == 1;
 }
 
+// A locked skin of weight 0 can never be discovered, so it does not keep the collection open.
 bool SkinsManager::IsComplete() const {
   for (const SkinDTO& record : skins) {
-    if (!record.unlocked) return false;
+    if (!record.unlocked && record.freq > 0) return false;
   }
   return true;
 }
 
+// With nothing left to discover the walk would land on the first skin and select it over the
+// player's choice: the pick-up then changes nothing.
 void SkinsManager::DiscoverSkin() {
-  if (skins.empty()) return;
+  if (IsComplete()) return;
   weights_.clear();
   for (const SkinDTO& record : skins) weights_.push_back(record.freq);
   int index = DiscoveryWalk::Draw(weights_, scene().random());

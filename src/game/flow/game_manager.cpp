@@ -1,5 +1,9 @@
 #include "game/flow/game_manager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/instance_lookup.h"
 #include "engine/core/scene.h"
 #include "engine/platform/settings_store.h"
@@ -138,20 +142,39 @@ void GameManager::GameRestart() {
   scene().RequestReload();
 }
 
+namespace {
+// Counts stay inside the 32-bit range the store keeps instead of wrapping round.
+int SaturatedSum(int a, int b) {
+  std::int64_t sum = std::int64_t{a} + b;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+// Quitting or restarting before the game over would lose the run's new best: keep it here.
+void GameManager::OnDestroy() {
+  if (score <= best) return;
+  best = score;
+  store().SetInt(SavedKeys::kBest, best);
+  store().Flush();
+}
+
 void GameManager::AddCoins(int n) {
-  coins += n;
+  coins = SaturatedSum(coins, n);
   store().SetInt(SavedKeys::kCoins, coins);
+  store().Flush();
 }
 
 bool GameManager::SpendCoins(int n) {
   if (coins < n) return false;
   coins -= n;
   store().SetInt(SavedKeys::kCoins, coins);
+  store().Flush();
   return true;
 }
 
 void GameManager::AddLives(int n) {
-  lives += n;
+  lives = SaturatedSum(lives, n);
   store().SetInt(SavedKeys::kLives, lives);
   store().Flush();
 }

@@ -64,6 +64,7 @@ class GameManager : public engine::Component {
   void OnSceneReloaded() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnDestroy() override;
 
  private:
   static engine::StaticValue<engine::Ref<GameManager>> _instance;

@@ -55,19 +55,23 @@ TEST_F(SkinsLoadTest, OnlyASavedOneUnlocksAndWeightsFollowStars) {
   EXPECT_FALSE(skins.IsComplete());
 }
 
-TEST_F(SkinsLoadTest, DiscoveryNeverPicksTheFourStarSkinAndAllUnlockedRepicksTheFirst) {
+// The four-star skin can never be discovered, so owning the others completes the collection,
+// and a later pick-up leaves the player's choice alone instead of selecting the first skin.
+TEST_F(SkinsLoadTest, OnceAllThatCanBeDiscoveredIsOwnedAPickUpChangesNothing) {
   game::SkinsManager& skins = Load();
   EXPECT_TRUE(skins.IsNewbie());
   skins.DiscoverSkin();
+  EXPECT_FALSE(skins.IsComplete());
   skins.DiscoverSkin();
   EXPECT_TRUE(skins.skins[1].unlocked && skins.skins[2].unlocked);
   EXPECT_FALSE(skins.skins[3].unlocked);
   EXPECT_EQ(Durable().GetInt(game::SavedKeys::SkinUnlock("a"), 0), 1);
-  skins.skins[3].unlocked = true;
-  skins.skins[3].freq = 0;
-  skins.DiscoverSkin();
-  EXPECT_EQ(skins.selectedSkin, "default");
   EXPECT_TRUE(skins.IsComplete());
+  skins.SetSelectedIndex(1);
+  for (int pickUp = 0; pickUp < 3; ++pickUp) skins.DiscoverSkin();
+  EXPECT_EQ(skins.selectedSkin, "a");
+  EXPECT_EQ(Durable().GetString(game::SavedKeys::kSelectedSkin, ""), "a");
+  EXPECT_FALSE(skins.skins[3].unlocked);
 }
 
 TEST_F(SkinsLoadTest, ALockedSelectionIsRefused) {

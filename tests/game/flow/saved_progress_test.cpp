@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "engine/platform/detail/crc32.h"
@@ -34,15 +35,56 @@ TEST_F(SavedProgressTest, EveryRunRereadsWhatThePreviousOneWrote) {
   EXPECT_EQ(run()->GetLives(), 2);
 }
 
-TEST_F(SavedProgressTest, CoinsWaitForAFlushLivesFlushAtOnce) {
+TEST_F(SavedProgressTest, EveryChangeOfCoinsOrLivesIsDurableAtOnce) {
   Launch();
   run()->AddCoins(5);
+  EXPECT_EQ(Durable().GetInt("coins", -1), 5);
   EXPECT_TRUE(run()->SpendCoins(2));
+  EXPECT_EQ(Durable().GetInt("coins", -1), 3);
   run()->AddLives(1);
-  engine::SettingsStore durable = Durable();
-  EXPECT_EQ(durable.GetInt("lives", -1), 1);
-  EXPECT_EQ(durable.GetInt("coins", -1), 3);  // written by the lives flush
+  EXPECT_EQ(Durable().GetInt("lives", -1), 1);
   EXPECT_EQ(run()->coins, 3);
+}
+
+TEST_F(SavedProgressTest, AdditionsStopAtTheEndsOfTheRangeInsteadOfWrapping) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int start;
+    int add;
+    int kept;
+  };
+  Launch();
+  for (Case c : {Case{kMax - 2, 5, kMax}, Case{kMax, kMax, kMax}, Case{kMin + 1, -5, kMin},
+                 Case{7, -3, 4}}) {
+    SCOPED_TRACE(testing::Message() << c.start << " + " << c.add);
+    store().SetInt("coins", c.start);
+    store().SetInt("lives", c.start);
+    Restart();
+    run()->AddCoins(c.add);
+    run()->AddLives(c.add);
+    EXPECT_EQ(run()->coins, c.kept);
+    EXPECT_EQ(run()->GetLives(), c.kept);
+    EXPECT_EQ(Durable().GetInt("coins", 0), c.kept);
+    EXPECT_EQ(Durable().GetInt("lives", 0), c.kept);
+  }
+}
+
+// Quitting mid-run (the window closes, every object goes) or replaying from pause keeps a new
+// best; a run that did not beat it writes nothing.
+TEST_F(SavedProgressTest, ANewBestSurvivesLeavingTheRunBeforeItsGameOver) {
+  store().SetInt("best", 5);
+  Launch();
+  run()->score = 4;
+  Restart();
+  EXPECT_EQ(Durable().GetInt("best", -1), -1) << "nothing to keep, nothing flushed";
+  run()->score = 9;
+  Restart();
+  EXPECT_EQ(Durable().GetInt("best", -1), 9);
+  EXPECT_EQ(run()->best, 9);
+  run()->score = 12;
+  scene.DestroyAll();
+  EXPECT_EQ(Durable().GetInt("best", -1), 12);
 }
 
 TEST_F(SavedProgressTest, SpendingMoreThanThereIsChangesNothing) {
