@@ -8,7 +8,8 @@
 
 namespace engine {
 
-AudioEngine::AudioEngine(const AudioOptions& options) : mixer_(options.sampleRate) {
+AudioEngine::AudioEngine(const AudioOptions& options)
+    : mixer_(options.sampleRate), muted_(options.mute) {
   if (options.useSoundCard && options.mute) {
     std::fprintf(stderr, "quibbo: sound is off (--mute); playing silently.\n");
   } else if (options.useSoundCard) {

@@ -26,6 +26,8 @@ class AudioEngine : public FrameHook {
   Mixer& mixer() { return mixer_; }
   AudioDevice& device() { return *device_; }
   int outputSampleRate() const { return mixer_.sampleRate(); }
+  // The run was started without sound (--mute).
+  bool muted() const { return muted_; }
 
   // Audio runs on real time: the game's time scale never slows it.
   void OnFrameEnd(float realDelta) override { device_->Advance(realDelta); }
@@ -33,6 +35,7 @@ class AudioEngine : public FrameHook {
  private:
   Mixer mixer_;
   std::unique_ptr<AudioDevice> device_;
+  bool muted_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/audio/sound_manager.h"
 
+#include "engine/audio/audio_engine.h"
 #include "engine/core/persistent_instance.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween_manager.h"
@@ -12,8 +13,13 @@ SoundManager* SoundManager::instance() {
   return engine::PersistentInstance(registered_);
 }
 
+// A run started with --mute begins in the silent state, which the sound buttons then show.
 void SoundManager::OnCreate() {
-  engine::RegisterPersistent(registered_, *this);
+  if (!engine::RegisterPersistent(registered_, *this)) return;
+  auto* audio = scene().TryService<engine::AudioEngine>();
+  if (!audio || !audio->muted()) return;
+  soundState = SoundState::Silence;
+  ApplyState();
 }
 
 engine::TweenManager& SoundManager::tweens() const {

@@ -18,7 +18,6 @@ namespace {
 using CrossPromotionId = EnumConfig::CrossPromotionId;
 using engine::Vec2;
 
-constexpr const char* kPromotionPool = "cross-promotion";
 constexpr int kLeaderboardSortingOrder = 50;
 
 struct PromotedGame {
@@ -95,7 +94,9 @@ void ServiceObjects::BuildPromotionBubble(engine::Scene& scene, engine::GameObje
   engine::GameObject& bubble =
       Rect(scene, "cross-promotion-bubble", screen, {0, -201}, {200, 44}).gameObject();
   auto& switcher = bubble.AddComponent<ButtonBubbleSwitcher>();
-  switcher.pool_id = kPromotionPool;
+  // A rotation of its own per screen: with one shared rotation the title and the game over
+  // took alternate counters, so each always showed the same game.
+  switcher.pool_id = "cross-promotion-" + screen.name();
   for (const PromotedGame& game : kPromotedGames) {
     engine::Button& press = PlainButton(scene, std::string("btn-cross-") + game.slug, bubble,
                                         {0, 0}, {200, 44}, engine::Color{0.2f, 0.6f, 0.9f, 1});

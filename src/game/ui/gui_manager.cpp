@@ -70,6 +70,7 @@ void GuiManager::OnCreate() {
   if (songsGUI) songsGUISlider = songsGUI->GetComponentInChildren<VerticalSongSlider>(true);
   btnSongsMuteCheck = s.Find("panel-songs-mute-check");
   btnHudSound = s.Find("btnHudSound");
+  btnLoginFb = ChildNamed(portadaGUI, "btn-portada-login-fb");
   engine::GameObject* panelUnlocked = ChildNamed(unlockedHUD, "panel-unlocked");
   if (panelUnlocked) {
     panelUnlockedTitle = panelUnlocked->GetComponentInChildren<engine::Text>(true);
@@ -216,19 +217,30 @@ void GuiManager::UpdateGameOverIcon() {
 
 void GuiManager::UnlockSkin(int i, const SkinsManager::SkinDTO& o) {
   if (skinsGUISlider) skinsGUISlider->UpdateSkin(i, o);
-  ShowUnlocked();
-  if (panelUnlockedTitle) panelUnlockedTitle->text = "New Hero!";
-  if (panelUnlockedIcon) panelUnlockedIcon->sprite = skin_icon;
+  Announce({"New Hero!", skin_icon});
 }
 
 void GuiManager::UnlockSong(int i, const SongsManager::SongDTO& o) {
   if (songsGUISlider) songsGUISlider->UpdateSong(i, o);
-  ShowUnlocked();
-  if (panelUnlockedTitle) panelUnlockedTitle->text = o.title;
-  if (panelUnlockedIcon) panelUnlockedIcon->sprite = song_icon;
+  Announce({o.title, song_icon});
 }
 
-// An earlier hide stays scheduled: the banner goes 4 s after it first came.
+// A second unlock used to overwrite the banner on show and vanish with it; it now waits.
+void GuiManager::Announce(Unlocked unlocked) {
+  if (bannerOnShow) {
+    waitingUnlocks.push_back(std::move(unlocked));
+    return;
+  }
+  ShowBanner(unlocked);
+}
+
+void GuiManager::ShowBanner(const Unlocked& unlocked) {
+  bannerOnShow = true;
+  ShowUnlocked();
+  if (panelUnlockedTitle) panelUnlockedTitle->text = unlocked.title;
+  if (panelUnlockedIcon) panelUnlockedIcon->sprite = unlocked.icon;
+}
+
 void GuiManager::ShowUnlocked() {
   if (auto* slide = ComponentOf<CanvasPosTransition>(unlockedHUD)) slide->Show();
   Invoke("HideUnlocked", kUnlockedSeconds, [this] { HideUnlocked(); });
@@ -236,6 +248,17 @@ void GuiManager::ShowUnlocked() {
 
 void GuiManager::HideUnlocked() {
   if (auto* slide = ComponentOf<CanvasPosTransition>(unlockedHUD)) slide->Hide();
+  if (waitingUnlocks.empty()) {
+    bannerOnShow = false;
+    return;
+  }
+  Invoke("ShowNextUnlocked", kUnlockedGapSeconds, [this] { ShowNextUnlocked(); });
+}
+
+void GuiManager::ShowNextUnlocked() {
+  Unlocked next = std::move(waitingUnlocks.front());
+  waitingUnlocks.pop_front();
+  ShowBanner(next);
 }
 
 void GuiManager::GotoRate() {
@@ -247,7 +270,7 @@ void GuiManager::Open(std::string_view url) {
 }
 
 void GuiManager::ShowFbLogin(bool show) {
-  SetActive(scene().Find("btn-portada-login-fb"), show);
+  SetActive(btnLoginFb, show);
 }
 
 void GuiManager::EvalSoundState() {

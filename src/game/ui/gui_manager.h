@@ -3,6 +3,7 @@
 // the action of every pressed button, fills the game-over panel, announces unlocked items and
 // holds the game clock while the pause panel shows. Its screen flags outlive the scene, so a
 // restart comes back with the same screens.
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,8 @@ class GuiManager : public engine::Component {
   void UnlockSong(int i, const SongsManager::SongDTO& o);
   void ShowUnlocked();
   void HideUnlocked();
+  // Brings in the banner of the next unlock that waited for the one on show.
+  void ShowNextUnlocked();
   void UpdateGameOverIcon();
   void OnNewBest();
   void GotoRate();
@@ -123,6 +126,20 @@ class GuiManager : public engine::Component {
   VerticalSongSlider* songsGUISlider = nullptr;
   engine::GameObject* btnSongsMuteCheck = nullptr;
   engine::GameObject* btnHudSound = nullptr;
+  // Held from creation: the button starts inactive, and a lookup by name sees active objects only.
+  engine::GameObject* btnLoginFb = nullptr;
+  // One unlock's banner: an unlock that comes while another is on show waits its turn.
+  struct Unlocked {
+    std::string title;
+    engine::Sprite icon;
+  };
+  // Time for the banner to slide out before the next one slides in.
+  static constexpr float kUnlockedGapSeconds = 0.4f;
+  void Announce(Unlocked unlocked);
+  void ShowBanner(const Unlocked& unlocked);
+  std::deque<Unlocked> waitingUnlocks;
+  bool bannerOnShow = false;
+
   engine::Text* panelUnlockedTitle = nullptr;
   engine::Image* panelUnlockedIcon = nullptr;
   engine::Text* txtBest = nullptr;

@@ -40,7 +40,7 @@ TEST_F(ButtonCrossPlayTest, OpensItsGamesStorePageOrNothingWithoutARecord) {
             Strings{"https://play.google.com/store/apps/details?id=com.Vantrel.Orvelle"});
 }
 
-// The title and game-over screens share one rotation: each load shows the next game.
+// Each screen keeps its own rotation: at every load each one shows the next game.
 TEST_F(ButtonCrossPlayTest, TheBubblesShowTheNextPromotedGameAtEveryLoad) {
   Build([](engine::Scene& s) {
     s.CreateObject("GUIPortada");
@@ -56,10 +56,13 @@ TEST_F(ButtonCrossPlayTest, TheBubblesShowTheNextPromotedGameAtEveryLoad) {
     }
     return names;
   };
-  EXPECT_EQ(shown(), (Strings{"btn-cross-tarnip", "btn-cross-orvelle"}));
+  EXPECT_EQ(shown(), (Strings{"btn-cross-tarnip", "btn-cross-tarnip"}));
   scene.RequestReload();
   Frames(2);
-  EXPECT_EQ(shown(), (Strings{"btn-cross-tarnip", "btn-cross-orvelle"}));
+  EXPECT_EQ(shown(), (Strings{"btn-cross-orvelle", "btn-cross-orvelle"}));
+  scene.RequestReload();
+  Frames(2);
+  EXPECT_EQ(shown(), (Strings{"btn-cross-tarnip", "btn-cross-tarnip"}));
 }
 
 }  // namespace

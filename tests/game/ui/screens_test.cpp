@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/collections/skins_manager.h"
 #include "game/collections/songs_manager.h"
@@ -57,7 +59,8 @@ TEST_F(ScreensTest, WithoutNewBestTheBestShowsFromTheStart) {
   EXPECT_EQ(TextOf("txtBest"), "BEST: 12");
 }
 
-TEST_F(ScreensTest, BannerHidesFourSecondsAfterTheFirstUnlock) {
+// An unlock that comes while the banner shows another waits for it to go, then has its own 4 s.
+TEST_F(ScreensTest, TwoUnlocksCloseTogetherAreBothAnnouncedInTurn) {
   BuildScreens();
   game::SongsManager::SongDTO song;
   song.title = "Night Drive";
@@ -65,11 +68,40 @@ TEST_F(ScreensTest, BannerHidesFourSecondsAfterTheFirstUnlock) {
   EXPECT_TRUE(Active("panel-unlocked"));
   Seconds(2);
   gui()->UnlockSong(1, song);
-  EXPECT_EQ(TextOf("panel-unlocked-title"), "Night Drive");
+  EXPECT_EQ(TextOf("panel-unlocked-title"), "New Hero!");
   Seconds(1.8f);
   EXPECT_TRUE(Active("panel-unlocked"));
-  Seconds(0.6f);
+  Seconds(0.5f);
   EXPECT_FALSE(Active("panel-unlocked"));
+  Seconds(0.3f);
+  EXPECT_TRUE(Active("panel-unlocked"));
+  EXPECT_EQ(TextOf("panel-unlocked-title"), "Night Drive");
+  Seconds(3.8f);
+  EXPECT_TRUE(Active("panel-unlocked"));
+  Seconds(0.5f);
+  EXPECT_FALSE(Active("panel-unlocked"));
+}
+
+// The button starts inactive, which a lookup by name would never find.
+TEST_F(ScreensTest, TheServicesCanShowAndHideTheLoginButton) {
+  BuildScreens();
+  EXPECT_FALSE(Active("btn-portada-login-fb"));
+  gui()->ShowFbLogin(true);
+  EXPECT_TRUE(Object("btn-portada-login-fb")->activeSelf());
+  gui()->ShowFbLogin(false);
+  EXPECT_FALSE(Object("btn-portada-login-fb")->activeSelf());
+}
+
+TEST_F(ScreensTest, AMutedRunStartsSilentAndTheSoundButtonShowsIt) {
+  engine::AudioEngine muted(engine::AudioOptions{48000, false, true});
+  scene.AddService(muted);
+  BuildScreens();
+  EXPECT_EQ(sound()->soundState, game::SoundManager::SoundState::Silence);
+  EXPECT_TRUE(sound()->isMusicMute());
+  EXPECT_TRUE(sound()->isEffectMute);
+  const auto* image = Object("btnHudSound")->GetComponent<engine::Image>();
+  EXPECT_EQ(image->overrideSprite.texture(), gui()->soundOff.texture());
+  scene.DestroyAll();
 }
 
 TEST_F(ScreensTest, ContinuePanelOffersBuyAndWatchOnlyWithoutLives) {
