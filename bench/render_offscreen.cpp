@@ -17,8 +17,8 @@
 #include "engine/render/pixel_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/sdl/surface_backend.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/surface_backend.h"
 #include "engine/render/trail_renderer.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/pixel_painter.h"
 #include "engine/render/renderer.h"
-#include "engine/render/surface_backend.h"
+#include "engine/render/sdl/surface_backend.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

@@ -15,7 +15,7 @@
 #include "app/autoplay.h"
 #include "app/command_line.h"
 #include "app/present_timing.h"
-#include "engine/render/window_backend.h"
+#include "engine/render/sdl/window_backend.h"
 #include "engine/runtime/runtime.h"
 
 union SDL_Event;

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "engine/platform/data_directory.h"
-#include "engine/render/surface_backend.h"
+#include "engine/render/sdl/surface_backend.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/pixel_buffer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sdl/surface_backend.h"
 #include "engine/render/sprite.h"
-#include "engine/render/surface_backend.h"
 #include "support/scene_fixture.h"
 
 namespace render_test {

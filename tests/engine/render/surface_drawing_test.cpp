@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/render/painter.h"
+#include "engine/render/sdl/surface_backend.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/surface_backend.h"
 #include "render_fixture.h"
 
 namespace render_test {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/render/renderer.h"
-#include "engine/render/surface_backend.h"
+#include "engine/render/sdl/surface_backend.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

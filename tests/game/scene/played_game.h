@@ -8,7 +8,7 @@
 
 #include "app/button_locator.h"
 #include "engine/core/static_value.h"
-#include "engine/render/surface_backend.h"
+#include "engine/render/sdl/surface_backend.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/ui_system.h"
 #include "game/balls/hero.h"

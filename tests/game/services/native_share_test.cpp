@@ -9,7 +9,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/render/renderer.h"
-#include "engine/render/surface_backend.h"
+#include "engine/render/sdl/surface_backend.h"
 #include "services_fixture.h"
 #include "support/temp_folder.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/vec2.h"
-#include "engine/render/sdl_renderer_backend.h"
+#include "engine/render/sdl/sdl_renderer_backend.h"
 
 struct SDL_Window;
 

@@ -1,4 +1,4 @@
-#include "engine/render/surface_backend.h"
+#include "engine/render/sdl/surface_backend.h"
 
 #include <SDL.h>
 
@@ -8,8 +8,7 @@ namespace {
 constexpr long kSurfaceMostPixels = 1L << 26;
 }  // namespace
 
-std::unique_ptr<SurfaceBackend> SurfaceBackend::Create(int width, int height,
-                                                       std::string& error) {
+std::unique_ptr<SurfaceBackend> SurfaceBackend::Create(int width, int height, std::string& error) {
   if (width <= 0 || height <= 0 || static_cast<long>(width) * height > kSurfaceMostPixels) {
     error = "an offscreen picture of " + std::to_string(width) + " x " + std::to_string(height) +
             " pixels cannot be made";

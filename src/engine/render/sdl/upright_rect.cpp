@@ -1,4 +1,4 @@
-#include "engine/render/upright_rect.h"
+#include "engine/render/sdl/upright_rect.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/render/window_backend.h"
+#include "engine/render/sdl/window_backend.h"
 
 #include <SDL.h>
 

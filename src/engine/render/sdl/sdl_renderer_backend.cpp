@@ -1,11 +1,11 @@
-#include "engine/render/sdl_renderer_backend.h"
+#include "engine/render/sdl/sdl_renderer_backend.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/upright_rect.h"
+#include "engine/render/sdl/upright_rect.h"
 
 namespace engine {
 

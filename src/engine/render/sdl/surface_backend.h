@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/sdl_renderer_backend.h"
+#include "engine/render/sdl/sdl_renderer_backend.h"
 
 struct SDL_Surface;
 
