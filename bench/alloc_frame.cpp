@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-#include "app/autoplay.h"
-#include "app/headless_driver.h"
-#include "app/stress_balls.h"
+#include "app/bot/autoplay.h"
+#include "app/drivers/headless_driver.h"
+#include "app/drivers/stress_balls.h"
 #include "engine/runtime/runtime.h"
 #include "game/balls/hero.h"
 #include "game/hazards/cross.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/tap_list.h"
+#include "app/cli/tap_list.h"
 #include "engine/platform/files.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <iostream>
 #include <vector>
 
-#include "app/present_timing.h"
-#include "app/run_summary.h"
+#include "app/drivers/present_timing.h"
+#include "app/report/run_summary.h"
 
 namespace {
 

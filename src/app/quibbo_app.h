@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/tap_list.h"
+#include "app/cli/command_line.h"
+#include "app/cli/tap_list.h"
 
 namespace app {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "app/button_locator.h"
-#include "app/headless_driver.h"
+#include "app/bot/button_locator.h"
+#include "app/drivers/headless_driver.h"
 #include "engine/core/static_value.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/ui_system.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/command_line.h"
+#include "app/cli/command_line.h"
 
 namespace {
 

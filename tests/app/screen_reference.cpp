@@ -6,8 +6,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/button_locator.h"
-#include "app/headless_driver.h"
+#include "app/bot/button_locator.h"
+#include "app/drivers/headless_driver.h"
 #include "engine/core/game_object.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/rect_transform.h"

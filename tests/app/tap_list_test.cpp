@@ -1,4 +1,4 @@
-#include "app/tap_list.h"
+#include "app/cli/tap_list.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/button_locator.h"
+#include "app/bot/button_locator.h"
 #include "engine/core/static_value.h"
 #include "engine/render/sdl/surface_backend.h"
 #include "engine/runtime/runtime.h"

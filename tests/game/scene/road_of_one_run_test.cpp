@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "app/autoplay.h"
-#include "app/button_locator.h"
+#include "app/bot/autoplay.h"
+#include "app/bot/button_locator.h"
 #include "engine/core/frame_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/static_value.h"

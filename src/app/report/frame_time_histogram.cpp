@@ -1,4 +1,4 @@
-#include "app/frame_time_histogram.h"
+#include "app/report/frame_time_histogram.h"
 
 #include <algorithm>
 #include <bit>

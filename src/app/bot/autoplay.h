@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "app/button_locator.h"
-#include "app/jump_planner.h"
-#include "app/tap_list.h"
+#include "app/bot/button_locator.h"
+#include "app/bot/jump_planner.h"
+#include "app/cli/tap_list.h"
 
 namespace engine {
 class Scene;

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <vector>
 
-#include "app/run_summary.h"
+#include "app/report/run_summary.h"
 #include "engine/core/frame_hook.h"
 #include "engine/core/scene.h"
 

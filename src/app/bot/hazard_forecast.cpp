@@ -1,4 +1,4 @@
-#include "app/hazard_forecast.h"
+#include "app/bot/hazard_forecast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/window_driver.h"
+#include "app/drivers/window_driver.h"
 
 #include <SDL.h>
 
@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "app/headless_driver.h"
-#include "app/window_icon.h"
+#include "app/drivers/headless_driver.h"
+#include "app/drivers/window_icon.h"
 #include "game/ui/gui_manager.h"
 
 namespace app {

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/run_summary.h"
-#include "app/tap_list.h"
+#include "app/cli/command_line.h"
+#include "app/cli/tap_list.h"
+#include "app/report/run_summary.h"
 #include "engine/runtime/runtime.h"
 
 namespace app {

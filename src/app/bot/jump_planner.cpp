@@ -1,4 +1,4 @@
-#include "app/jump_planner.h"
+#include "app/bot/jump_planner.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/ball_tally.h"
+#include "app/report/ball_tally.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run_summary.h"
+#include "app/report/run_summary.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/window_icon.h"
+#include "app/drivers/window_icon.h"
 
 #include <SDL.h>
 

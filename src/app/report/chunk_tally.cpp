@@ -1,4 +1,4 @@
-#include "app/chunk_tally.h"
+#include "app/report/chunk_tally.h"
 
 #include "game/world/block_chunk.h"
 

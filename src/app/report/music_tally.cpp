@@ -1,4 +1,4 @@
-#include "app/music_tally.h"
+#include "app/report/music_tally.h"
 
 #include "game/audio/beat_detection.h"
 #include "game/audio/sound_manager.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/frame_time_histogram.h"
+#include "app/report/frame_time_histogram.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/loss_causes.h"
+#include "app/report/loss_causes.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/run_probe.h"
+#include "app/report/run_probe.h"
 
 #include <unistd.h>
 

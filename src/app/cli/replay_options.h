@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/tap_list.h"
+#include "app/cli/command_line.h"
+#include "app/cli/tap_list.h"
 
 namespace app {
 

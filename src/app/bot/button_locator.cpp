@@ -1,4 +1,4 @@
-#include "app/button_locator.h"
+#include "app/bot/button_locator.h"
 
 #include <cmath>
 

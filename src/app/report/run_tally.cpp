@@ -1,4 +1,4 @@
-#include "app/run_tally.h"
+#include "app/report/run_tally.h"
 
 #include <algorithm>
 

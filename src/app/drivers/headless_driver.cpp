@@ -1,9 +1,9 @@
-#include "app/headless_driver.h"
+#include "app/drivers/headless_driver.h"
 
 #include <chrono>
 #include <cmath>
 
-#include "app/autoplay.h"
+#include "app/bot/autoplay.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/run_summary.h"
+#include "app/report/run_summary.h"
 
 #include <sys/resource.h>
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
-#include "app/command_line.h"
-#include "app/present_timing.h"
+#include "app/bot/autoplay.h"
+#include "app/cli/command_line.h"
+#include "app/drivers/present_timing.h"
 #include "engine/render/sdl/window_backend.h"
 #include "engine/runtime/runtime.h"
 

@@ -1,4 +1,4 @@
-#include "app/tap_list.h"
+#include "app/cli/tap_list.h"
 
 #include <charconv>
 #include <sstream>
@@ -14,13 +14,13 @@ namespace {
 constexpr long kMaxPixel = 16384;
 
 template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+bool ParseTapNumber(const std::string& text, T& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
 }
 
 bool ParsePixel(const std::string& text, int& out) {
-  return ParseNumber(text, out) && out >= 0 && out <= kMaxPixel;
+  return ParseTapNumber(text, out) && out >= 0 && out <= kMaxPixel;
 }
 
 std::vector<std::string> Words(std::string line) {
@@ -57,7 +57,7 @@ class LineReader {
 
   std::string Seed(const std::vector<std::string>& words) {
     std::uint64_t seed = 0;
-    if (words.size() != 2 || !ParseNumber(words[1], seed)) {
+    if (words.size() != 2 || !ParseTapNumber(words[1], seed)) {
       return "'" + Join(words) + "' is not 'seed N' with N a whole number";
     }
     if (auto twice = Once(replay_.seed.has_value(), "seed"); !twice.empty()) return twice;
@@ -67,7 +67,7 @@ class LineReader {
 
   std::string Frames(const std::vector<std::string>& words) {
     long frames = 0;
-    if (words.size() != 2 || !ParseNumber(words[1], frames) || frames <= 0) {
+    if (words.size() != 2 || !ParseTapNumber(words[1], frames) || frames <= 0) {
       return "'" + Join(words) + "' is not 'frames N' with N a positive number";
     }
     if (auto twice = Once(replay_.frames.has_value(), "frames"); !twice.empty()) return twice;
@@ -90,7 +90,7 @@ class LineReader {
 
   std::string TapLine(const std::vector<std::string>& words) {
     long frame = 0;
-    if (!ParseNumber(words[0], frame) || frame < 0) {
+    if (!ParseTapNumber(words[0], frame) || frame < 0) {
       return "'" + Join(words) + "' is not a frame number (a whole number from 0 up)";
     }
     Tap tap;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ball_flight.h"
-#include "app/hazard_forecast.h"
+#include "app/bot/ball_flight.h"
+#include "app/bot/hazard_forecast.h"
 #include "engine/physics/overlap_snapshot.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "app/stress_balls.h"
+#include "app/drivers/stress_balls.h"
 
 #include "engine/core/game_object.h"
 #include "game/balls/hero_manager.h"

@@ -1,8 +1,8 @@
-#include "app/ball_flight.h"
+#include "app/bot/ball_flight.h"
 
 #include <cmath>
 
-#include "app/hazard_forecast.h"
+#include "app/bot/hazard_forecast.h"
 #include "engine/physics/overlap_snapshot.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/balls/hero.h"

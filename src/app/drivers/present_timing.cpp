@@ -1,4 +1,4 @@
-#include "app/present_timing.h"
+#include "app/drivers/present_timing.h"
 
 #include <time.h>
 

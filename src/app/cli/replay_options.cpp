@@ -1,4 +1,4 @@
-#include "app/replay_options.h"
+#include "app/cli/replay_options.h"
 
 namespace app {
 
