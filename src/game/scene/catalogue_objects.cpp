@@ -22,14 +22,15 @@ struct SkinRecipe {
   engine::Color trail;
 };
 
-// "default" is unlocked from the first launch; "legend" (4 stars) is never discovered.
+// "default" is unlocked from the first launch; "legend" (4 stars) is never discovered. No skin
+// wears the hazards' red: a red spotted ball reads as a spike ball.
 const std::array<SkinRecipe, 13> kSkins{{
     {"default", 1, {{0.95f, 0.95f, 0.97f}, {0.8f, 0.8f, 0.85f}, Pattern::Plain}, {1, 0, 0}},
-    {"cherry", 1, {{0.9f, 0.15f, 0.25f}, {1, 0.6f, 0.65f}, Pattern::Dots}, {1, 0.3f, 0.4f}},
+    {"cherry", 1, {{1, 0.74f, 0.84f}, {1, 1, 1}, Pattern::Dots}, {1, 0.65f, 0.8f}},
     {"lime", 1, {{0.55f, 0.9f, 0.2f}, {0.25f, 0.6f, 0.1f}, Pattern::Stripes}, {0.6f, 1, 0.2f}},
     {"ocean", 1, {{0.1f, 0.5f, 0.95f}, {0.6f, 0.9f, 1}, Pattern::Ring}, {0.2f, 0.6f, 1}},
     {"bee", 2, {{1, 0.8f, 0.1f}, {0.15f, 0.12f, 0.1f}, Pattern::Stripes}, {1, 0.85f, 0.2f}},
-    {"ladybug", 2, {{0.85f, 0.1f, 0.1f}, {0.1f, 0.1f, 0.1f}, Pattern::Dots}, {0.9f, 0.2f, 0.1f}},
+    {"ladybug", 2, {{1, 0.58f, 0.1f}, {0.1f, 0.1f, 0.1f}, Pattern::Dots}, {1, 0.6f, 0.15f}},
     {"peeper", 2, {{0.6f, 0.3f, 0.9f}, {1, 1, 1}, Pattern::Eyes}, {0.7f, 0.4f, 1}},
     {"yinyang",
      2,
@@ -38,7 +39,7 @@ const std::array<SkinRecipe, 13> kSkins{{
     {"coral", 3, {{1, 0.5f, 0.4f}, {1, 0.85f, 0.6f}, Pattern::Ring}, {1, 0.55f, 0.45f}},
     {"mint", 3, {{0.3f, 0.95f, 0.75f}, {1, 1, 1}, Pattern::Eyes}, {0.3f, 1, 0.8f}},
     {"starry", 3, {{0.1f, 0.15f, 0.45f}, {1, 0.9f, 0.3f}, Pattern::Star}, {1, 0.9f, 0.35f}},
-    {"sunset", 3, {{1, 0.45f, 0.1f}, {0.85f, 0.1f, 0.5f}, Pattern::Split}, {1, 0.4f, 0.3f}},
+    {"sunset", 3, {{1, 0.45f, 0.1f}, {0.45f, 0.2f, 0.8f}, Pattern::Split}, {1, 0.4f, 0.3f}},
     {"legend", 4, {{1, 0.84f, 0.2f}, {1, 1, 0.85f}, Pattern::Star}, {1, 0.95f, 0.5f}},
 }};
 
