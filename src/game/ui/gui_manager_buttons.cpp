@@ -104,6 +104,7 @@ bool GuiManager::RunPanelAction(std::string_view id) {
     UpdateGameOverIcon();
   } else if (id == "btn-panel-songs-close") {
     TriggerPanel(songsGUI, "hiding");
+    songsGUISlider->StopFixing();
     SongsManager::instance()->SetSelectedIndex(songsGUISlider->GetSelected());
   } else if (id == "btn-panel-songs-mute") {
     SoundManager* sound = SoundManager::instance();

@@ -108,6 +108,12 @@ void VerticalSlider::Snap(float panelY) {
   if (scroll) scroll->StopMovement();
 }
 
+void VerticalSlider::StopFixing() {
+  if (!isFixing) return;
+  scene().Service<engine::TweenManager>().Kill(&content(), false);
+  isFixing = false;
+}
+
 void VerticalSlider::TickStep(float panelY) {
   if (SliderMotion::Tick(last_panel_y, last_panel_y_tick, panelY, pad)) {
     if (SoundManager* sound = SoundManager::instance()) sound->PlaySingle(snd_tick);

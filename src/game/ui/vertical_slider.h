@@ -25,6 +25,9 @@ class VerticalSlider : public engine::Component {
   void OnBeginDrag();
   void OnEndDrag();
   virtual void OnFixingEnd();
+  // Stops a snap under way where the list stands, without its end step: a closed list must not
+  // act (preview a song) once its snap would have ended.
+  void StopFixing();
 
   bool fixing() const { return isFixing; }
 

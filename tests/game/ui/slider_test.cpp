@@ -95,4 +95,24 @@ TEST_F(PickerTest, SlowGlideSnapsToTheNearestItemAndPreviewsOnlyUnlockedSongs) {
   EXPECT_EQ(sound()->musicSource->clip(), game::SongsManager::instance()->songs[2].audio);
 }
 
+TEST_F(PickerTest, ClosingTheSongsWhileTheListSnapsStartsNoPreview) {
+  BuildScreens();
+  gui()->OnButtonClick("btn-go-songs");
+  Frames(30);
+  auto* list = Object("songs-content")->GetComponent<game::VerticalSongSlider>();
+  auto* rect = Object("songs-content")->GetComponent<engine::RectTransform>();
+  auto* scroll = Object("songs-viewport")->GetComponent<engine::ScrollRect>();
+  game::SongsManager::instance()->songs[2].unlocked = true;
+  sound()->StopMusic();
+  Frames(40);
+  rect->setAnchoredPosition({0, 230});
+  scroll->setVelocity({0, 200});
+  Frames(1);
+  ASSERT_TRUE(list->fixing());
+  gui()->OnButtonClick("btn-panel-songs-close");
+  Seconds(1);
+  EXPECT_FALSE(list->fixing());
+  EXPECT_NE(sound()->musicSource->clip(), game::SongsManager::instance()->songs[2].audio);
+}
+
 }  // namespace
