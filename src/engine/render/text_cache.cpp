@@ -15,7 +15,7 @@ PixelBuffer ToPixels(SDL_Surface* surface) {
 
 const TextCache::Entry& TextCache::Get(std::string_view text, const TextStyle& style) {
   int pixelSize = FontLibrary::PixelSize(style.size);
-  auto it = entries_.find(std::make_tuple(text, pixelSize, style.bold, style.align));
+  auto it = entries_.find(KeyView{text, pixelSize, style.bold, style.align});
   if (it == entries_.end()) {
     Entry entry;
     if (SDL_Surface* surface = fonts_.Rasterize(text, style)) {

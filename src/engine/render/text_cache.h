@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/vec2.h"
@@ -33,9 +34,22 @@ class TextCache {
 
  private:
   using Key = std::tuple<std::string, int, bool, TextAlign>;
+  using KeyView = std::tuple<std::string_view, int, bool, TextAlign>;
+  // Orders keys and views alike, so a lookup needs no string made.
+  struct KeyLess {
+    using is_transparent = void;
+    static KeyView View(const Key& key) {
+      return {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)};
+    }
+    static const KeyView& View(const KeyView& key) { return key; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a) < View(b);
+    }
+  };
 
   FontLibrary& fonts_;
-  std::map<Key, Entry, std::less<>> entries_;
+  std::map<Key, Entry, KeyLess> entries_;
   long frame_ = 0;
 };
 
