@@ -18,6 +18,7 @@
 #include "app/report/run_probe.h"
 #include "app/report/run_tally.h"
 #include "engine/platform/music_folder.h"
+#include "engine/render/font_library.h"
 #include "game/collections/songs_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
@@ -26,9 +27,14 @@
 namespace app {
 
 namespace {
-int UsageError(const std::string& error) {
-  std::cerr << "quibbo: " << error << "\n\n" << CommandLine::Usage();
+// One line saying what is wrong with what was given, and status 2.
+int InputError(const std::string& error) {
+  std::cerr << "quibbo: " << error << "\n";
   return 2;
+}
+
+int UsageError(const std::string& error) {
+  return InputError(error + " ('quibbo --help' lists the options)");
 }
 
 // How the session went: runs, how far they got, and what the balls were lost to.
@@ -87,6 +93,15 @@ int QuibboApp::Run(const std::vector<std::string>& args) {
     std::cout << CommandLine::Usage();
     return 0;
   }
+  if (options.version) {
+    std::cout << "quibbo " QUIBBO_VERSION "\n";
+    return 0;
+  }
+  // Before anything is made, so a run that cannot draw its text writes nothing anywhere.
+  if (const std::string& error = engine::FontLibrary::Located().error; !error.empty()) {
+    std::cerr << "quibbo: " << error << "\n";
+    return 1;
+  }
   return options.headless ? RunHeadless(options) : RunWindow(options);
 }
 
@@ -95,9 +110,9 @@ int QuibboApp::RunHeadless(Options options) {
   Replay replay;
   if (!options.tapsFile.empty()) {
     TapListResult loaded = TapList::Load(options.tapsFile);
-    if (!loaded.replay) return UsageError(loaded.error);
+    if (!loaded.replay) return InputError(loaded.error);
     std::string error = ReplayOptions::Adopt(*loaded.replay, options);
-    if (!error.empty()) return UsageError(options.tapsFile + ": " + error);
+    if (!error.empty()) return InputError(options.tapsFile + ": " + error);
     replay = std::move(*loaded.replay);
   }
   engine::Runtime runtime(RuntimeOptionsFor(options));

@@ -89,6 +89,7 @@ const std::map<std::string, bool Options::*>& FlagOptions() {
       {"--debug-grid", &Options::debugGrid},
       {"--help", &Options::help},
       {"-h", &Options::help},
+      {"--version", &Options::version},
       {"--draw-every-frame", &Options::drawEveryFrame},
       {"--present-report", &Options::presentReport},
   };
@@ -154,6 +155,7 @@ std::string CommandLine::Usage() {
          "  --offline          game services sign-in fails\n"
          "  --debug-grid       developer aid: draw the level's snapping grid\n"
          "  --help             this text\n"
+         "  --version          print the version\n"
          "test options (benchmarks):\n"
          "  --stress-balls N   headless: keep N balls alive once play starts\n"
          "  --draw-every-frame headless: draw every frame offscreen\n"

@@ -15,6 +15,7 @@ struct Options {
   // A developer aid: draw the level's snapping grid over the game.
   bool debugGrid = false;
   bool help = false;
+  bool version = false;
   std::uint64_t seed = 1;
   // Whether --seed and --size were given (a replay brings its own otherwise).
   bool seedGiven = false;

@@ -7,7 +7,23 @@
 #include <iostream>
 #include <string>
 
+#include "engine/render/font_locator.h"
+
 namespace engine {
+
+const FontLibrary::Files& FontLibrary::Located() {
+  static const Files files = [] {
+    FontLocator fonts;
+    Files found{fonts.Find(kFamily, false), fonts.Find(kFamily, true), ""};
+    if (found.regular.empty() || found.bold.empty()) {
+      found.error = std::string("cannot find the font ") + kFamily +
+                    (found.regular.empty() ? "" : " Bold") + "; install the " + kPackage +
+                    " package";
+    }
+    return found;
+  }();
+  return files;
+}
 
 FontLibrary::FontLibrary() : ready_(TTF_Init() == 0) {}
 
@@ -27,11 +43,12 @@ _TTF_Font* FontLibrary::Font(int pixelSize, bool bold, TextAlign align) {
   auto key = std::make_pair(pixelSize, bold);
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {
-    TTF_Font* font = TTF_OpenFont(bold ? kBoldPath : kRegularPath, pixelSize);
+    const std::string& path = bold ? Located().bold : Located().regular;
+    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
     if (!font && !reported_) {
       reported_ = true;
-      std::cerr << "quibbo: cannot open the DejaVu fonts (" << TTF_GetError()
-                << "); install the fonts-dejavu-core package. Text is not drawn.\n";
+      std::cerr << "quibbo: cannot open the font " << kFamily << " ("
+                << (path.empty() ? Located().error : TTF_GetError()) << "). Text is not drawn.\n";
     }
     it = fonts_.emplace(key, font).first;
   }

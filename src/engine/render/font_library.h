@@ -1,6 +1,6 @@
 #pragma once
-// DejaVu Sans (regular and bold) opened with SDL2_ttf, one font per pixel size; measures and
-// rasterises strings. Works without a video driver.
+// DejaVu Sans (regular and bold), found through fontconfig and opened with SDL2_ttf, one font
+// per pixel size; measures and rasterises strings. Works without a video driver.
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,8 +16,16 @@ namespace engine {
 
 class FontLibrary {
  public:
-  static constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  static constexpr const char* kFamily = "DejaVu Sans";
+  static constexpr const char* kPackage = "fonts-dejavu-core";
+  struct Files {
+    std::string regular;
+    std::string bold;
+    // Empty when both were found; else the sentence that says which and how to get it.
+    std::string error;
+  };
+  // Looked up once per process: every library and a check before start-up share it.
+  static const Files& Located();
 
   FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
