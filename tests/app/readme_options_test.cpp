@@ -1,4 +1,5 @@
-// The README's option tables list exactly the options that `quibbo --help` prints.
+// The README's option tables and the man page list exactly the options that `quibbo --help`
+// prints.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,17 +21,32 @@ std::set<std::string> Options(const std::string& text, const std::regex& pattern
   return found;
 }
 
+std::string Source(const std::string& path) {
+  std::ifstream file(std::string(QUIBBO_SOURCE_DIR) + "/" + path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::set<std::string> UsageOptions() {
+  return Options(app::CommandLine::Usage(), std::regex(R"(\n  (--[a-z-]+))"));
+}
+
 TEST(ReadmeOptionsTest, TheTablesListEveryOptionOfTheUsage) {
-  std::ifstream file(std::string(QUIBBO_SOURCE_DIR) + "/README.md");
-  ASSERT_TRUE(file) << "README.md is missing";
-  std::ostringstream readme;
-  readme << file.rdbuf();
+  std::string readme = Source("README.md");
+  ASSERT_FALSE(readme.empty()) << "README.md is missing";
   // Table rows start with the option in backticks; other mentions are prose.
-  std::set<std::string> documented = Options(readme.str(), std::regex(R"(\n\| `(--[a-z-]+))"));
-  std::set<std::string> usage =
-      Options(app::CommandLine::Usage(), std::regex(R"(\n  (--[a-z-]+))"));
-  EXPECT_FALSE(usage.empty());
-  EXPECT_EQ(documented, usage);
+  std::set<std::string> documented = Options(readme, std::regex(R"(\n\| `(--[a-z-]+))"));
+  EXPECT_FALSE(UsageOptions().empty());
+  EXPECT_EQ(documented, UsageOptions());
+}
+
+TEST(ReadmeOptionsTest, TheManPageListsEveryOptionOfTheUsage) {
+  std::string page = std::regex_replace(Source("packaging/quibbo.6"), std::regex(R"(\\-)"), "-");
+  ASSERT_FALSE(page.empty()) << "packaging/quibbo.6 is missing";
+  // Each option is the tag of an indented paragraph (.TP, then the option in bold).
+  std::set<std::string> documented = Options(page, std::regex(R"(\n\.TP\n\.B[IR]? (--[a-z-]+))"));
+  EXPECT_EQ(documented, UsageOptions());
 }
 
 }  // namespace

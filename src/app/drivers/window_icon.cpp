@@ -19,14 +19,17 @@ float Disc(float x, float y, float cx, float cy, float radius) {
   return std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
 }
 
-std::uint32_t Pixel(float x, float y) {
-  const float c = WindowIcon::kSize * 0.5f;
-  float body = Disc(x, y, c, c, c - 2);
+// `s` scales the window icon's 64-pixel drawing to the size asked for.
+std::uint32_t Pixel(float x, float y, float s) {
+  const float c = WindowIcon::kSize * 0.5f * s;
+  float body = Disc(x, y, c, c, c - 2 * s);
   // Lighter towards the top left, as if lit from there.
   float light = std::clamp(1.0f - std::hypot(x - c * 0.7f, y - c * 0.7f) / (c * 1.6f), 0.0f, 1.0f);
   Rgb colour{0.18f + 0.35f * light, 0.55f + 0.3f * light, 0.95f};
-  float eyes = std::max(Disc(x, y, c - 9, c - 4, 6), Disc(x, y, c + 11, c - 4, 6));
-  float pupils = std::max(Disc(x, y, c - 7, c - 3, 2.8f), Disc(x, y, c + 13, c - 3, 2.8f));
+  float eyes =
+      std::max(Disc(x, y, c - 9 * s, c - 4 * s, 6 * s), Disc(x, y, c + 11 * s, c - 4 * s, 6 * s));
+  float pupils = std::max(Disc(x, y, c - 7 * s, c - 3 * s, 2.8f * s),
+                          Disc(x, y, c + 13 * s, c - 3 * s, 2.8f * s));
   auto mix = [](float a, float b, float t) { return a + (b - a) * t; };
   colour = {mix(colour.r, 1, eyes), mix(colour.g, 1, eyes), mix(colour.b, 1, eyes)};
   colour = {mix(colour.r, 0.05f, pupils), mix(colour.g, 0.05f, pupils),
@@ -36,14 +39,15 @@ std::uint32_t Pixel(float x, float y) {
 }
 }  // namespace
 
-SDL_Surface* WindowIcon::Create() {
+SDL_Surface* WindowIcon::Create(int size) {
   SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
-  for (int y = 0; y < kSize; ++y) {
+  const float scale = static_cast<float>(size) / kSize;
+  for (int y = 0; y < size; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                  y * surface->pitch);
-    for (int x = 0; x < kSize; ++x) row[x] = Pixel(x + 0.5f, y + 0.5f);
+    for (int x = 0; x < size; ++x) row[x] = Pixel(x + 0.5f, y + 0.5f, scale);
   }
   return surface;
 }

@@ -7,8 +7,9 @@ namespace app {
 class WindowIcon {
  public:
   static constexpr int kSize = 64;
-  // A new ARGB surface the caller frees, or null when SDL cannot make one.
-  static SDL_Surface* Create();
+  // A new ARGB surface of size x size pixels (the drawing scales from the window's 64) that the
+  // caller frees, or null when SDL cannot make one.
+  static SDL_Surface* Create(int size = kSize);
 };
 
 }  // namespace app
