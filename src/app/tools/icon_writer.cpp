@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/window_icon.h"
+#include "app/drivers/window_icon.h"
 #include "engine/render/pixel_buffer.h"
 #include "engine/render/screen_capture.h"
 
