@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -108,24 +107,8 @@ void SoundSource::MixInto(float* mix, int frames, int outputRate) {
   }
 }
 
-// Four frames at a time, each sample scaled and added as alone.
 void SoundSource::AddScaled(float* left, float* right, int frames, float gain, float* out) {
-  using Lanes = float __attribute__((vector_size(16)));
-  int i = 0;
-  for (; i + 4 <= frames; i += 4) {
-    Lanes l, r, mixed[2];
-    std::memcpy(&l, left + i, sizeof l);
-    std::memcpy(&r, right + i, sizeof r);
-    std::memcpy(mixed, out + 2 * i, sizeof mixed);
-    l *= gain;
-    r *= gain;
-    mixed[0] += __builtin_shufflevector(l, r, 0, 4, 1, 5);
-    mixed[1] += __builtin_shufflevector(l, r, 2, 6, 3, 7);
-    std::memcpy(left + i, &l, sizeof l);
-    std::memcpy(right + i, &r, sizeof r);
-    std::memcpy(out + 2 * i, mixed, sizeof mixed);
-  }
-  for (; i < frames; ++i) {
+  for (int i = 0; i < frames; ++i) {
     left[i] *= gain;
     right[i] *= gain;
     out[2 * i] += left[i];
@@ -147,9 +130,7 @@ int SoundSource::RenderChunk(float* left, float* right, int frames, int outputRa
     Fill(first, last);
     double base = position_ - static_cast<double>(buffer_start_);
     const float* b = buffer_.data();
-    int j = step == 1.0 && base == std::floor(base) ? ReadUnitSteps(b, base, count, left, right)
-                                                    : ReadSteps(b, base, step, count, left, right);
-    for (; j < count; ++j) {
+    for (int j = 0; j < count; ++j) {
       double p = base + j * step;
       auto i = static_cast<int>(p);
       auto f = static_cast<float>(p - i);
@@ -167,61 +148,6 @@ int SoundSource::RenderChunk(float* left, float* right, int frames, int outputRa
     Stop();
   }
   return std::max(count, 0);
-}
-
-// At one clip frame an output frame from a whole position, each frame's fraction is zero: the same
-// interpolation, four frames at a time. Returns how many frames it made.
-int SoundSource::ReadUnitSteps(const float* buffer, double base, int count, float* left,
-                               float* right) {
-  using Lanes = float __attribute__((vector_size(16)));
-  const float* b = buffer + 2 * static_cast<std::int64_t>(base);
-  int j = 0;
-  for (; j + 4 <= count; j += 4) {
-    Lanes here[2], next[2];
-    std::memcpy(here, b + 2 * j, sizeof here);
-    std::memcpy(next, b + 2 * j + 2, sizeof next);
-    const Lanes low = here[0] + (next[0] - here[0]) * 0.0f;
-    const Lanes high = here[1] + (next[1] - here[1]) * 0.0f;
-    const Lanes l = __builtin_shufflevector(low, high, 0, 2, 4, 6);
-    const Lanes r = __builtin_shufflevector(low, high, 1, 3, 5, 7);
-    std::memcpy(left + j, &l, sizeof l);
-    std::memcpy(right + j, &r, sizeof r);
-  }
-  return j;
-}
-
-// The resampler's frames four at a time: each frame's position and fraction one by one, the
-// interpolations as the lanes of vectors. Returns how many frames it made.
-int SoundSource::ReadSteps(const float* buffer, double base, double step, int count, float* left,
-                           float* right) {
-  using Lanes = float __attribute__((vector_size(16)));
-  // The frame at output frame k and the next one, and the fraction between them.
-  auto around = [&](int k, Lanes& frames, float& fraction) {
-    double p = base + k * step;
-    auto i = static_cast<int>(p);
-    fraction = static_cast<float>(p - i);
-    std::memcpy(&frames, buffer + 2 * i, sizeof frames);
-  };
-  int j = 0;
-  for (; j + 4 <= count; j += 4) {
-    Lanes a, b, c, d;
-    float fa, fb, fc, fd;
-    around(j, a, fa);
-    around(j + 1, b, fb);
-    around(j + 2, c, fc);
-    around(j + 3, d, fd);
-    const Lanes here_ab = __builtin_shufflevector(a, b, 0, 1, 4, 5);
-    const Lanes next_ab = __builtin_shufflevector(a, b, 2, 3, 6, 7);
-    const Lanes here_cd = __builtin_shufflevector(c, d, 0, 1, 4, 5);
-    const Lanes next_cd = __builtin_shufflevector(c, d, 2, 3, 6, 7);
-    const Lanes ab = here_ab + (next_ab - here_ab) * Lanes{fa, fa, fb, fb};
-    const Lanes cd = here_cd + (next_cd - here_cd) * Lanes{fc, fc, fd, fd};
-    const Lanes l = __builtin_shufflevector(ab, cd, 0, 2, 4, 6);
-    const Lanes r = __builtin_shufflevector(ab, cd, 1, 3, 5, 7);
-    std::memcpy(left + j, &l, sizeof l);
-    std::memcpy(right + j, &r, sizeof r);
-  }
-  return j;
 }
 
 // Keeps clip frames first..last (inclusive) in the read-ahead buffer.

@@ -65,9 +65,6 @@ class SoundSource {
   int RenderChunk(float* left, float* right, int frames, int outputRate);
   // left[i] and right[i] times `gain`, kept and added into interleaved `out`.
   static void AddScaled(float* left, float* right, int frames, float gain, float* out);
-  static int ReadSteps(const float* buffer, double base, double step, int count, float* left,
-                       float* right);
-  static int ReadUnitSteps(const float* buffer, double base, int count, float* left, float* right);
   void Fill(std::int64_t first, std::int64_t last);
   void ReadClip(float* stereo, int frames, std::int64_t start);
   void OpenStream();
