@@ -13,9 +13,6 @@ class Limiter {
   float gain() const { return gain_; }
 
  private:
-  // How many frames from the first hold `gain` (a gain that recovers onto itself).
-  static int HeldFrames(const float* interleavedStereo, int frames, float gain);
-
   float release_;  // per-frame step of the gain back toward 1
   float gain_ = 1.0f;
 };
