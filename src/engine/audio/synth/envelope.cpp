@@ -1,7 +1,7 @@
 #include "engine/audio/synth/envelope.h"
 
-#include <cstring>
-#include <limits>
+#include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -14,32 +14,11 @@ float Envelope::Level(float t, float gate) const {
 
 namespace {
 
-using EnvelopeLanes = float __attribute__((vector_size(16)));
-using EnvelopeCounts = std::int32_t __attribute__((vector_size(16)));
-
-// out[i] = level(frame i's seconds) for i in [begin, end), four at a time while the frame counts
-// fit an int: an int converts to the same float as the wider count, lane by lane.
+// out[i] = level(frame i's seconds) for i in [begin, end).
 template <typename Level>
 void FillLevels(float* out, int begin, int end, std::int64_t first, float secondsPerFrame,
                 Level level) {
-  int i = begin;
-  if (first >= 0 && first + end <= std::numeric_limits<std::int32_t>::max()) {
-    for (; i + 4 <= end; i += 4) {
-      EnvelopeCounts frames = static_cast<std::int32_t>(first + i) + EnvelopeCounts{0, 1, 2, 3};
-      EnvelopeLanes levels =
-          level(__builtin_convertvector(frames, EnvelopeLanes) * secondsPerFrame);
-      std::memcpy(out + i, &levels, sizeof levels);
-    }
-  }
-  for (; i < end; ++i) out[i] = level(static_cast<float>(first + i) * secondsPerFrame);
-}
-
-// std::fill, four at a time.
-void FillLevel(float* out, int begin, int end, float level) {
-  const EnvelopeLanes lanes = EnvelopeLanes{} + level;
-  int i = begin;
-  for (; i + 4 <= end; i += 4) std::memcpy(out + i, &lanes, sizeof lanes);
-  for (; i < end; ++i) out[i] = level;
+  for (int i = begin; i < end; ++i) out[i] = level(static_cast<float>(first + i) * secondsPerFrame);
 }
 
 }  // namespace
@@ -71,12 +50,12 @@ void Envelope::Levels(float* out, int frames, std::int64_t first, float secondsP
   FillLevels(out, rising, falling, first, secondsPerFrame,
              [=](auto t) { return 1.0f - (1.0f - s) * (t - a) / d; });
   const int held = until(falling, [&](float t) { return t < gate; });
-  FillLevel(out, falling, held, s);
+  std::fill(out + falling, out + held, s);
   const int releasing = until(held, [&](float t) { return t - gate < r; });
   const float level = Held(gate);
   FillLevels(out, held, releasing, first, secondsPerFrame,
              [=](auto t) { return level * (1.0f - (t - gate) / r); });
-  FillLevel(out, releasing, frames, 0.0f);
+  std::fill(out + releasing, out + frames, 0.0f);
 }
 
 float Envelope::Held(float t) const {
