@@ -12,7 +12,8 @@ class FrameHook {
   // After the physics and start steps, before the frame steps: this frame's pointer input
   // reaches the interface, so button events are in place when components read them.
   virtual void OnInput(float /*realDelta*/) {}
-  virtual void OnTweens(float /*deltaTime*/) {}
+  // Game time, and real time for what must run while the clock is stopped.
+  virtual void OnTweens(float /*deltaTime*/, float /*realDelta*/) {}
   virtual void OnDraw() {}
   // Last in the frame, after destruction and any scene load; real time.
   virtual void OnFrameEnd(float /*realDelta*/) {}

@@ -266,7 +266,7 @@ void Scene::RunFrame(float realDelta) {
   ForEachLiveComponent(frame_steppers_, Component::kFrameStep, [](Component& c) { c.OnFrame(); });
   scheduler_.Advance(clock_.time());
   profile_.Lap(P::kFrameSteps);
-  for (FrameHook* hook : hooks_) hook->OnTweens(clock_.deltaTime());
+  for (FrameHook* hook : hooks_) hook->OnTweens(clock_.deltaTime(), clock_.unscaledDeltaTime());
   profile_.Lap(P::kTweens);
   ForEachLiveComponent(after_frame_steppers_, Component::kAfterFrameStep,
                        [](Component& c) { c.OnAfterFrame(); });

@@ -192,7 +192,7 @@ void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
   sync_due_ = true;
 }
 
-void PhysicsWorld::OnTweens(float /*deltaTime*/) {
+void PhysicsWorld::OnTweens(float /*deltaTime*/, float /*realDelta*/) {
   sync_due_ = true;
 }
 

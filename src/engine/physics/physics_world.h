@@ -71,7 +71,7 @@ class PhysicsWorld : public FrameHook {
   void SyncTransforms();
 
   void OnPhysicsStep(float fixedDelta) override;
-  void OnTweens(float deltaTime) override;
+  void OnTweens(float deltaTime, float realDelta) override;
   void OnDraw() override;
   void OnFrameEnd(float realDelta) override;
 

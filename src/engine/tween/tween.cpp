@@ -26,6 +26,11 @@ Tween& Tween::SetSnapping(bool snapping) {
   return *this;
 }
 
+Tween& Tween::SetRealTime(bool realTime) {
+  if (auto* slot = manager_ ? manager_->Find(id_) : nullptr) slot->realTime = realTime;
+  return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> call) {
   if (auto* slot = manager_ ? manager_->Find(id_) : nullptr) slot->onComplete = std::move(call);
   return *this;

@@ -21,6 +21,8 @@ class Tween {
   Tween& SetLoops(int count);
   // Rounds the driven values to whole units on the way; the end value is still set exactly.
   Tween& SetSnapping(bool snapping);
+  // Runs on real time, through a stopped game clock (feedback of the interface, say).
+  Tween& SetRealTime(bool realTime);
   // Runs once when the tween completes, or when it is killed with completion.
   Tween& OnComplete(std::function<void()> call);
 

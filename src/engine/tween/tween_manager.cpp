@@ -70,17 +70,19 @@ std::size_t TweenManager::playingCount() const {
   return std::count_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return Playing(s); });
 }
 
-void TweenManager::OnTweens(float deltaTime) {
-  if (deltaTime <= 0) return;
+void TweenManager::OnTweens(float deltaTime, float realDelta) {
+  if (deltaTime <= 0 && realDelta <= 0) return;
   Compact();
   // Tweens started by completion calls wait for the next frame.
-  for (std::size_t i = 0, n = slots_.size(); i < n; ++i) Advance(i, deltaTime);
+  for (std::size_t i = 0, n = slots_.size(); i < n; ++i) {
+    Advance(i, slots_[i].realTime ? realDelta : deltaTime);
+  }
   Compact();
 }
 
 void TweenManager::Advance(std::size_t index, float deltaTime) {
   Slot& slot = slots_[index];
-  if (slot.dead) return;
+  if (slot.dead || deltaTime <= 0) return;
   if (!slot.target.alive()) return MarkDead(slot);
   slot.elapsed += deltaTime;
   if (!slot.started) {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs every tween of the scene on game time, once per frame, in creation order (a later tween
-// on the same property wins). Tweens die with their target's object; a paused clock holds them.
+// on the same property wins). Tweens die with their target's object; a paused clock holds them,
+// except those set to run on real time.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,7 +63,9 @@ class TweenManager : public FrameHook {
   bool IsPlaying(const void* key) const;
   std::size_t playingCount() const;
 
-  void OnTweens(float deltaTime) override;
+  void OnTweens(float deltaTime, float realDelta) override;
+  // Both clocks alike, as they run at a time scale of 1.
+  void OnTweens(float deltaTime) { OnTweens(deltaTime, deltaTime); }
 
  private:
   friend class Tween;
@@ -85,6 +88,7 @@ class TweenManager : public FrameHook {
     int loops = 1;
     int loopsDone = 0;
     bool snapping = false;
+    bool realTime = false;
     bool started = false;
     bool dead = false;
   };

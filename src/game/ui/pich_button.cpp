@@ -17,9 +17,11 @@ void PichButton::OnDestroy() {
   if (auto* button = gameObject().GetComponent<engine::Button>()) button->onClick.Unsubscribe(this);
 }
 
+// Real time: a press that pauses the game must still see its punch through.
 void PichButton::OnPress() {
   engine::PunchScale(scene().Service<engine::TweenManager>(), transform(), {0.3f, 0.3f, 0.3f}, 0.2f,
-                     15, 1);
+                     15, 1)
+      .SetRealTime(true);
 }
 
 }  // namespace game

@@ -47,6 +47,18 @@ TEST_F(TweenManagerTest, DelayWaitsAndTheStartIsReadWhenItEnds) {
   EXPECT_FLOAT_EQ(value, 7);
 }
 
+TEST_F(TweenManagerTest, AStoppedClockHoldsGameTimeTweensButNotRealTimeOnes) {
+  float game = 0, real = 0;
+  FloatTo(game, 10, 1).SetEase(Ease::Linear);
+  FloatTo(real, 10, 1).SetEase(Ease::Linear).SetRealTime(true);
+  tweens.OnTweens(0, 0.5f);
+  EXPECT_EQ(game, 0);
+  EXPECT_FLOAT_EQ(real, 5);
+  tweens.OnTweens(0.25f, 0.5f);
+  EXPECT_FLOAT_EQ(game, 2.5f);
+  EXPECT_EQ(real, 10);
+}
+
 TEST_F(TweenManagerTest, LoopsRestartAndCountCompletions) {
   float value = 0;
   int completions = 0;

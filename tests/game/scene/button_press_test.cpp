@@ -55,4 +55,19 @@ TEST_F(ButtonPressTest, AClickBesideTheButtonsIsATap) {
   EXPECT_TRUE(AnyBallJumps());
 }
 
+// The press punch runs on real time: it ends under the pause panel, not when play resumes.
+TEST_F(ButtonPressTest, ThePauseButtonsPunchEndsWhileTheGameIsPaused) {
+  Arm();
+  Key(engine::Key::Space);
+  Frames(30);
+  engine::GameObject* pause = scene().Find("btnHudPause");
+  ASSERT_NE(pause, nullptr);
+  ASSERT_TRUE(Press("btnHudPause"));
+  ASSERT_EQ(scene().clock().timeScale(), 0);
+  Frame();
+  EXPECT_GT(pause->transform().localScale().x, 1) << "the punch plays";
+  Frames(kSettle);
+  EXPECT_EQ(pause->transform().localScale(), (engine::Vec3{1, 1, 1}));
+}
+
 }  // namespace
