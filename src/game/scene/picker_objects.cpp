@@ -85,6 +85,9 @@ void PickerObjects::AddTemplates(engine::Scene& scene) {
 engine::GameObject& PickerObjects::BuildPanel(engine::Scene& scene, const char* root,
                                               const char* card, const char* title) {
   engine::GameObject& panel = B::Panel(scene, root, 45);
+  // Shown with the card: it dims the screen behind and takes the presses meant for it.
+  std::string dim = std::string(card) + "-dim";
+  B::Backdrop(panel, dim, P::kDim).gameObject().AddComponent<StartHidden>();
   engine::Image& plate =
       B::Picture(panel, card, B::kCenter, {0, 0}, {520, 600}, UiArt::Plate(), P::kCard);
   plate.gameObject().AddComponent<StartHidden>();
@@ -92,9 +95,11 @@ engine::GameObject& PickerObjects::BuildPanel(engine::Scene& scene, const char* 
            44);
   auto& animator = panel.AddComponent<engine::Animator>();
   engine::AnimationClip showing = Slide(card, kHiddenCard, {0, 0}, engine::Ease::OutCubic);
+  showing.activations.push_back({0, dim, true});
   showing.activations.push_back({0, card, true});
   engine::AnimationClip hiding = Slide(card, {0, 0}, kHiddenCard, engine::Ease::InCubic);
   hiding.activations.push_back({kSlideSeconds, card, false});
+  hiding.activations.push_back({kSlideSeconds, dim, false});
   animator.AddState("showing", showing);
   animator.AddState("hiding", hiding);
   return plate.gameObject();

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/assets/ui_art.h"
+#include "game/scene/panel_palette.h"
 #include "game/services/button_cross_play.h"
 #include "game/services/cross_promotion_manager.h"
 #include "game/services/leaderboard_panel.h"
@@ -117,8 +118,13 @@ void ServiceObjects::BuildLeaderboardPanel(engine::Scene& scene) {
   root.AddComponent<engine::RectTransform>();
   root.AddComponent<engine::Canvas>().sortingOrder = kLeaderboardSortingOrder;
   auto& board = root.AddComponent<LeaderboardPanel>();
+  // The whole screen: it dims what lies behind and keeps presses from reaching its buttons.
+  engine::RectTransform& cover = Rect(scene, "panel-leaderboard", root, {0, 0}, {0, 0});
+  cover.anchorMin = {0, 0};
+  cover.anchorMax = {1, 1};
+  cover.gameObject().AddComponent<engine::Image>().color = PanelPalette::kDim;
   engine::GameObject& panel =
-      Rect(scene, "panel-leaderboard", root, {0, 0}, {620, 560}).gameObject();
+      Rect(scene, "leaderboard-card", cover.gameObject(), {0, 0}, {620, 560}).gameObject();
   panel.AddComponent<engine::Image>().color = engine::Color{0.08f, 0.08f, 0.12f, 0.94f};
   Label(scene, "txt-leaderboard-title", panel, {0, 240}, {580, 50}, "LEADERBOARD", 34).alignment =
       engine::TextAnchor::MiddleCenter;
@@ -130,7 +136,7 @@ void ServiceObjects::BuildLeaderboardPanel(engine::Scene& scene) {
   Label(scene, "txt-leaderboard-close", close.gameObject(), {0, 0}, {150, 46}, "CLOSE", 24)
       .alignment = engine::TextAnchor::MiddleCenter;
   close.onClick.Subscribe(&board, [&board] { board.Hide(); });
-  board.panel = &panel;
+  board.panel = &cover.gameObject();
 }
 
 }  // namespace game

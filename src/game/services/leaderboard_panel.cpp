@@ -51,6 +51,10 @@ void LeaderboardPanel::Hide() {
   if (panel) panel->SetActive(false);
 }
 
+bool LeaderboardPanel::isShown() const {
+  return panel && panel->activeInHierarchy();
+}
+
 std::string LeaderboardPanel::ScoreLines(const std::vector<engine::ScoreEntry>& scores) {
   if (scores.empty()) return "No scores yet";
   std::string lines;

@@ -27,6 +27,7 @@ class LeaderboardPanel : public engine::Component {
 
   void Show(std::string_view board);
   void Hide();
+  bool isShown() const;
 
   // "1.  128   2024-05-01" per score, best first; a line saying so when there is none.
   static std::string ScoreLines(const std::vector<engine::ScoreEntry>& scores);

@@ -8,6 +8,7 @@
 #include "game/services/facebook_manager.h"
 #include "game/services/game_center_manager.h"
 #include "game/services/google_ads.h"
+#include "game/services/leaderboard_panel.h"
 #include "game/services/native_share.h"
 #include "game/ui/continue_bar.h"
 #include "game/ui/gui_links.h"
@@ -179,12 +180,17 @@ void GuiManager::OnFrame() {
 
 void GuiManager::HandleKeys() {
   const engine::Input& input = scene().input();
+  // The player looked away: pause quietly, with no button pressed and so no click.
   if (input.FocusLostThisFrame() && inPlay()) {
-    OnButtonClick("btnHudPause");
+    ShowPause(true);
     return;
   }
   if (!input.KeyPressedThisFrame(engine::Key::Escape)) return;
-  if (skinsGUISlider && skinsGUISlider->gameObject().activeInHierarchy()) {
+  // Topmost first: the leaderboard opens over every screen, the pickers over the game over.
+  LeaderboardPanel* board = scene().FindObjectOfType<LeaderboardPanel>();
+  if (board && board->isShown()) {
+    board->Hide();
+  } else if (skinsGUISlider && skinsGUISlider->gameObject().activeInHierarchy()) {
     OnButtonClick("btn-panel-skins-close");
   } else if (songsGUISlider && songsGUISlider->gameObject().activeInHierarchy()) {
     OnButtonClick("btn-panel-songs-close");

@@ -120,7 +120,7 @@ TEST_F(ScreensTest, ContinuePanelOffersBuyAndWatchOnlyWithoutLives) {
   EXPECT_FALSE(Active("btn-continue-watch"));
 }
 
-TEST_F(ScreensTest, EscapeOpensPauseInPlayAndClosesIt) {
+TEST_F(ScreensTest, EscapeOpensPauseInPlayAndClosesItAndLosingFocusPausesQuietly) {
   BuildScreens();
   gui()->ShowPreload(false);
   gui()->ShowPortada(false);
@@ -139,8 +139,10 @@ TEST_F(ScreensTest, EscapeOpensPauseInPlayAndClosesIt) {
   press(false);
   EXPECT_FALSE(game::GuiManager::isPauseShow);
   Seconds(0.5f);
+  ClearEffects();
   press(true);
   EXPECT_TRUE(game::GuiManager::isPauseShow);
+  EXPECT_FALSE(Played(click)) << "losing the focus presses no button";
 }
 
 }  // namespace
