@@ -36,9 +36,22 @@ void GameWorld::OnFrame() {
   engine::Vec3 c = cam->transform().position();
   if (followBlock) followBlock->transform().setPosition(c);
   CameraFollow* follow = CameraFollow::instance();
-  if (!Live() || !follow) return;
-  StreamChunk(c.x, follow->camHorzExtent());
-  StreamStrip(c.x, follow->camHorzExtent());
+  if (!follow) return;
+  if (Live()) {
+    StreamChunk(c.x, follow->camHorzExtent());
+    StreamStrip(c.x, follow->camHorzExtent());
+  } else {
+    FillView(c.x + follow->camHorzExtent());
+  }
+}
+
+// Outside play the world is built only where a window wider than the opening already shows it.
+void GameWorld::FillView(float viewRight) {
+  constexpr float V = CameraFit::VISIBLE_SIZE.x;
+  constexpr float B = BlockChunk::SIZE.x;
+  constexpr float G = BackgroundChunk::SIZE.x;
+  if (blockChunk && viewRight > B * static_cast<float>(iChunk + 1) - V * 0.5f) MakeChunk();
+  if (backgroundChunk && viewRight > G * static_cast<float>(iBack) + G * 0.5f) MakeStrip();
 }
 
 bool GameWorld::Live() const {
@@ -52,6 +65,12 @@ void GameWorld::StreamChunk(float cameraX, float extent) {
   constexpr float B = BlockChunk::SIZE.x;
   constexpr float T = TicleGenerator::TICLE_INTERVAL;
   if (!blockChunk || !(cameraX > V - (extent - V * 0.5f) + B * iChunk - T)) return;
+  MakeChunk();
+}
+
+void GameWorld::MakeChunk() {
+  constexpr float V = CameraFit::VISIBLE_SIZE.x;
+  constexpr float B = BlockChunk::SIZE.x;
   iChunk += 1;
   engine::GameObject& chunk = scene().Instantiate(*blockChunk, {B * iChunk - V * 0.5f, 0, 0});
   if (auto* generator = chunk.GetComponent<BlockChunk>()) generator->iChunk(iChunk);
@@ -63,6 +82,11 @@ void GameWorld::StreamStrip(float cameraX, float extent) {
   constexpr float G = BackgroundChunk::SIZE.x;
   constexpr float T = TicleGenerator::TICLE_INTERVAL;
   if (!backgroundChunk || !(cameraX > extent - V * 0.5f + G * iBack - T)) return;
+  MakeStrip();
+}
+
+void GameWorld::MakeStrip() {
+  constexpr float G = BackgroundChunk::SIZE.x;
   iBack += 1;
   engine::GameObject& strip = scene().Instantiate(*backgroundChunk, {G * iBack, 0, 0});
   if (layerBackground) strip.transform().SetParent(&layerBackground->transform(), true);

@@ -37,6 +37,9 @@ class GameWorld : public engine::Component {
   bool Live() const;
   void StreamChunk(float cameraX, float extent);
   void StreamStrip(float cameraX, float extent);
+  void FillView(float viewRight);
+  void MakeChunk();
+  void MakeStrip();
 };
 
 }  // namespace game

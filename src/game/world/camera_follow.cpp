@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "game/flow/game_manager.h"
+#include "game/world/block_chunk.h"
 #include "game/world/camera_fit.h"
 #include "game/world/smooth_damp.h"
 
@@ -20,21 +21,29 @@ CameraFollow* CameraFollow::instance() {
 }
 
 void CameraFollow::OnStart() {
-  engine::Vec2 boxMin = CameraFit::VISIBLE_SIZE * -0.5f;
-  engine::Vec2 boxMax = CameraFit::VISIBLE_SIZE * 0.5f;
   cam = engine::Camera::Main(scene());
   if (!cam) return;
-  _camVertExtent = cam->orthographicSize;
-  _camHorzExtent = cam->aspect() * _camVertExtent;
-  _leftBound = boxMin.x + _camHorzExtent;
-  _rightBound = std::numeric_limits<float>::max();
-  _bottomBound = boxMin.y + _camVertExtent;
-  _topBound = boxMax.y - _camVertExtent;
+  FitView();
   engine::GameObject* target = getPlayer ? getPlayer() : nullptr;
   if (!target) return;
   engine::Vec3 at = target->transform().position();
   at.z = cam->transform().position().z;
   cam->transform().setPosition(Clamp(at));
+}
+
+bool CameraFollow::FitView() {
+  float aspect = cam->aspect();
+  if (aspect == fitted_aspect_ && cam->orthographicSize == _camVertExtent) return false;
+  fitted_aspect_ = aspect;
+  engine::Vec2 boxMin = CameraFit::VISIBLE_SIZE * -0.5f;
+  engine::Vec2 boxMax = CameraFit::VISIBLE_SIZE * 0.5f;
+  _camVertExtent = cam->orthographicSize;
+  _camHorzExtent = aspect * _camVertExtent;
+  _leftBound = boxMin.x + _camHorzExtent;
+  _rightBound = std::numeric_limits<float>::max();
+  _bottomBound = boxMin.y + _camVertExtent;
+  _topBound = boxMax.y - _camVertExtent;
+  return true;
 }
 
 engine::Vec3 CameraFollow::Clamp(engine::Vec3 goal) const {
@@ -43,10 +52,21 @@ engine::Vec3 CameraFollow::Clamp(engine::Vec3 goal) const {
 }
 
 void CameraFollow::OnAfterFrame() {
+  if (!cam) return;
+  float leftEdge = cam->transform().position().x - _camHorzExtent;
+  float oldExtent = _camHorzExtent;
+  if (FitView()) {
+    engine::Vec3 here = cam->transform().position();
+    cam->transform().setPosition(Clamp({leftEdge + _camHorzExtent, here.y, here.z}));
+    // A wider view reaches columns the chunks have not built yet: they build a column a frame.
+    if (_camHorzExtent > oldExtent) {
+      for (BlockChunk* chunk : scene().FindObjectsOfType<BlockChunk>()) chunk->fastCreation = true;
+    }
+  }
   GameManager* manager = GameManager::instance();
   bool live =
       manager && manager->flagEnabled && manager->flagReady && scene().clock().timeScale() > 0;
-  if (!live || !cam || !getPlayer) return;
+  if (!live || !getPlayer) return;
   engine::GameObject* target = getPlayer();
   if (!target) return;
   engine::Vec3 here = cam->transform().position();

@@ -1,6 +1,8 @@
 #pragma once
 // Moves the camera after the followed ball, always a little ahead, within the level's bounds.
-// Publishes the half extents that every other part uses to tell what is behind the view.
+// Publishes the half extents that every other part uses to tell what is behind the view. They
+// follow the window: when its shape changes, the view keeps its left edge (where the cave behind
+// is already gone) and grows or shrinks on the right.
 #include <functional>
 
 #include "engine/core/component.h"
@@ -45,6 +47,8 @@ class CameraFollow : public engine::Component {
 
   float Lead() const { return 150 / speed; }
   engine::Vec3 Clamp(engine::Vec3 goal) const;
+  // Extents and bounds from the camera's shape; false when they stand as they were.
+  bool FitView();
 
   engine::Camera* cam = nullptr;
   float _camVertExtent = 0;
@@ -53,6 +57,7 @@ class CameraFollow : public engine::Component {
   float _rightBound = 0;
   float _bottomBound = 0;
   float _topBound = 0;
+  float fitted_aspect_ = 0;
   engine::Vec3 p;
   engine::Vec3 velocity;
 };

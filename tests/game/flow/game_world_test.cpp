@@ -43,12 +43,22 @@ TEST_F(GameWorldTest, ChunksAndStripsAreMadeAtTheirThresholds) {
   }
 }
 
-TEST_F(GameWorldTest, NothingStreamsOutsideLivePlay) {
+// Outside play only a view reaching past what is built (a window wider than the opening) gets
+// more, and only up to its own right edge, without the look-ahead.
+TEST_F(GameWorldTest, OutsideLivePlayOnlyWhatTheViewShowsIsBuilt) {
   BuildCave();
-  MoveCamera(5000);
-  Frames(2);
+  MoveCamera(470);  // the view's right edge at 950: inside the opening and the first strip
+  Frames(3);
   EXPECT_EQ(world().iChunk, 0);
   EXPECT_EQ(world().iBack, 0);
+  MoveCamera(900);  // right edge 1380: past the first strip, within the opening
+  Frames(3);
+  EXPECT_EQ(world().iChunk, 0);
+  EXPECT_EQ(world().iBack, 1);
+  MoveCamera(2900);  // right edge 3380: past the opening and chunk 1 (to 3360)
+  Frames(5);
+  EXPECT_EQ(world().iChunk, 2);
+  EXPECT_EQ(world().iBack, 2);
 }
 
 TEST_F(GameWorldTest, ACameraJumpMakesOneChunkPerFrame) {

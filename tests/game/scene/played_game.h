@@ -46,8 +46,8 @@ class PlayedGame : public ::testing::Test {
     Frames(kSettle);
   }
   // Title, play: the run is armed and waits for its first tap.
-  void Arm() {
-    Launch();
+  void Arm(int width = 960, int height = 640) {
+    Launch(width, height);
     ASSERT_TRUE(Press("btnPortadaPlay"));
     Frames(kSettle);
     ASSERT_TRUE(run()->flagEnabled);
@@ -86,6 +86,9 @@ class PlayedGame : public ::testing::Test {
     scene().RunFrame(kDelta);
   }
   bool Pressable(const std::string& name) const { return locator_->Find(name).has_value(); }
+  std::optional<std::pair<int, int>> Locate(const std::string& name) const {
+    return locator_->Find(name);
+  }
   // Whether any ball took a jump from this frame's input.
   static bool AnyBallJumps() {
     for (const game::Hero* ball : game::HeroManager::instance()->heroes()) {

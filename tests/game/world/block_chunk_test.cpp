@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/render/sprite_renderer.h"
+#include "game/flow/game_world.h"
 #include "game/world/object_pool.h"
 #include "support/cave_fixture.h"
 
@@ -160,6 +161,8 @@ TEST_F(BlockChunkTest, RecyclesOnlyPastTheCameraAndReturnsEveryPiece) {
     for (auto& [name, list] : pool->pooledObjects) n += list.size();
     return n;
   };
+  // Only this chunk takes pieces: the world builds none where the moved view shows no cave.
+  game::GameWorld::instance()->blockChunk = nullptr;
   std::size_t warm = idle();
   BlockChunk& chunk = MakeChunk();
   Frames(chunk.w);
