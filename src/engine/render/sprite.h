@@ -6,6 +6,7 @@
 #include "engine/core/vec2.h"
 #include "engine/render/screen_rect.h"
 #include "engine/render/texture.h"
+#include "engine/render/vec4.h"
 
 namespace engine {
 
@@ -24,6 +25,13 @@ class Sprite {
   float pixelsPerUnit() const { return pixels_per_unit_; }
   // Size in world units.
   Vec2 size() const;
+  // Texture pixels kept unstretched at each side when an image draws the sprite sliced:
+  // x left, y bottom, z right, w top.
+  const Vec4& border() const { return border_; }
+  Sprite& setBorder(Vec4 border) {
+    border_ = border;
+    return *this;
+  }
   bool operator==(const Sprite&) const = default;
 
  private:
@@ -31,6 +39,7 @@ class Sprite {
   ScreenRect rect_;
   Vec2 pivot_{0.5f, 0.5f};
   float pixels_per_unit_ = 1;
+  Vec4 border_;
 };
 
 }  // namespace engine

@@ -16,7 +16,11 @@ void Image::SetNativeSize() {
 }
 
 void Image::Draw(CanvasPainter& painter, const UiElement& element, Color drawn) {
-  painter.DrawRect(element, &activeSprite(), drawn);
+  if (type == Type::Sliced && activeSprite()) {
+    painter.DrawSliced(element, activeSprite(), drawn);
+  } else {
+    painter.DrawRect(element, &activeSprite(), drawn);
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // A picture filling its rect, tinted by its colour; without a picture, a plain coloured rect.
-// The override picture, when set, shows in place of the picture.
+// The override picture, when set, shows in place of the picture. Sliced, the picture's borders
+// keep their size (all shrunk alike where the rect is too small for them) and only its middle
+// stretches, so round corners stay round.
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -8,7 +10,10 @@ namespace engine {
 
 class Image : public Graphic {
  public:
+  enum class Type { Simple, Sliced };
+
   Sprite sprite;
+  Type type = Type::Simple;
   Sprite overrideSprite;
 
   const Sprite& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }

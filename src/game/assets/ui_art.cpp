@@ -69,11 +69,20 @@ PixelBuffer Speaker() {
 
 }  // namespace
 
+// Two pixels of flat middle between round ends as tall as the tallest button.
 engine::Sprite UiArt::Plate() {
   return ArtCache::Get("ui-plate", [] {
+    PixelBuffer pixels(130, 130);
+    PixelPainter::FillRoundedRect(pixels, 0, 0, 130, 130, 64, Color::White());
+    return Make(std::move(pixels)).setBorder({64, 64, 64, 64});
+  });
+}
+
+engine::Sprite UiArt::Card() {
+  return ArtCache::Get("ui-card", [] {
     PixelBuffer pixels(64, 64);
-    PixelPainter::FillRoundedRect(pixels, 0, 0, 64, 64, 14, Color::White());
-    return Make(std::move(pixels));
+    PixelPainter::FillRoundedRect(pixels, 0, 0, 64, 64, 20, Color::White());
+    return Make(std::move(pixels)).setBorder({24, 24, 24, 24});
   });
 }
 

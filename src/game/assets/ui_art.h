@@ -8,8 +8,11 @@ namespace game {
 
 class UiArt {
  public:
-  // A white rounded plate, tinted by the image colour.
+  // A white pill, tinted by the image colour, to draw sliced: its round ends keep their shape
+  // at every width, and a square plate is a disc.
   static engine::Sprite Plate();
+  // A white card with small round corners, to draw sliced.
+  static engine::Sprite Card();
   static engine::Sprite Star();
   static engine::Sprite EmptyStar();
   static engine::Sprite Padlock();

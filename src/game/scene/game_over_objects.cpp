@@ -55,8 +55,7 @@ void GameOverObjects::BuildContinue(engine::Scene& scene) {
   engine::GameObject& panel = B::Panel(scene, "GUIContinue", 35);
   panel.AddComponent<CanvasTransition>();
   B::Backdrop(panel, "continue-dim", P::kDim);
-  engine::Image& card =
-      B::Picture(panel, "continue-card", B::kCenter, {0, 0}, {560, 460}, UiArt::Plate(), P::kCard);
+  engine::Image& card = B::Card(panel, "continue-card", B::kCenter, {0, 0}, {560, 460}, P::kCard);
   engine::GameObject& c = card.gameObject();
   B::Label(c, "continue-title", "CONTINUE?", B::kTop, {0, -50}, {500, 70}, 52);
   B::Label(c, "continue-lives-label", "LIVES", B::kCenter, {-60, 110}, {160, 50}, 30);

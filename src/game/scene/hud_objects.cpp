@@ -57,6 +57,7 @@ void HudObjects::BuildBanner(engine::Scene& scene) {
   engine::GameObject& banner = B::Panel(scene, "HUDUnlocked", 20);
   engine::Image& plate = B::Picture(banner, "panel-unlocked", B::kTop, {0, 80}, {420, 96},
                                     UiArt::Plate(), PanelPalette::kCard);
+  plate.type = engine::Image::Type::Sliced;
   plate.raycastTarget = false;
   engine::GameObject& icon =
       B::Box(plate.gameObject(), "panel-unlocked-icon", {0, 0.5f}, {56, 0}, {72, 72});

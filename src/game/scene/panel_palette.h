@@ -6,7 +6,8 @@ namespace game {
 
 struct PanelPalette {
   static constexpr engine::Color kDim{0.03f, 0.04f, 0.1f, 0.72f};
-  static constexpr engine::Color kCard{0.12f, 0.14f, 0.26f, 0.96f};
+  // Opaque, so no title behind shows through a card's own.
+  static constexpr engine::Color kCard{0.12f, 0.14f, 0.26f, 1};
   static constexpr engine::Color kPreload{0.07f, 0.08f, 0.16f, 1};
   static constexpr engine::Color kPlay{1, 0.84f, 0, 1};
   static constexpr engine::Color kGreen{0.11f, 0.91f, 0.71f, 1};

@@ -43,7 +43,8 @@ engine::AnimationClip Slide(const std::string& path, engine::Vec2 from, engine::
 void SongItem(engine::GameObject& root) {
   B::Rect(root, kListTop, {0, 0}, {300, 88});
   auto& back = root.AddComponent<engine::Image>();
-  back.sprite = UiArt::Plate();
+  back.sprite = UiArt::Card();
+  back.type = engine::Image::Type::Sliced;
   B::Label(root, "song-title", "", {0, 0.5f}, {150, 10}, {270, 44}, 26,
            engine::TextAnchor::MiddleLeft);
   B::Picture(root, "song-lock", {1, 0.5f}, {-36, 0}, {34, 40}, UiArt::Padlock(),
@@ -88,8 +89,7 @@ engine::GameObject& PickerObjects::BuildPanel(engine::Scene& scene, const char* 
   // Shown with the card: it dims the screen behind and takes the presses meant for it.
   std::string dim = std::string(card) + "-dim";
   B::Backdrop(panel, dim, P::kDim).gameObject().AddComponent<StartHidden>();
-  engine::Image& plate =
-      B::Picture(panel, card, B::kCenter, {0, 0}, {520, 600}, UiArt::Plate(), P::kCard);
+  engine::Image& plate = B::Card(panel, card, B::kCenter, {0, 0}, {520, 600}, P::kCard);
   plate.gameObject().AddComponent<StartHidden>();
   B::Label(plate.gameObject(), std::string(card) + "-title", title, B::kTop, {0, -46}, {460, 60},
            44);
@@ -140,12 +140,15 @@ void PickerObjects::BuildSongs(engine::Scene& scene) {
   slider.pad = kSongPad;
   slider.pf_image = scene.templates().Find("SongItem");
   BuildList(card, "songs", slider, content);
+  // The switch sits 28 units in from the card's edge, its label 16 units left of it, clear of
+  // the title.
   engine::Button& mute =
-      B::Button(card, "btn-panel-songs-mute", "", B::kTopRight, {-56, -46}, {56, 56}, P::kGrey);
-  B::Picture(mute.gameObject(), "panel-songs-mute-check", B::kCenter, {0, 0}, {40, 40},
+      B::Button(card, "btn-panel-songs-mute", "", B::kTopRight, {-52, -46}, {48, 48}, P::kGrey);
+  B::Picture(mute.gameObject(), "panel-songs-mute-check", B::kCenter, {0, 0}, {34, 34},
              UiArt::CheckMark(), engine::Color::White())
       .raycastTarget = false;
-  B::Label(card, "panel-songs-mute-label", "MUTE", B::kTopRight, {-130, -46}, {100, 40}, 24);
+  B::Label(card, "panel-songs-mute-label", "MUTE", B::kTopRight, {-137, -46}, {90, 40}, 24,
+           engine::TextAnchor::MiddleRight);
 }
 
 }  // namespace game

@@ -63,8 +63,7 @@ void ScreenObjects::BuildInfo(engine::Scene& scene) {
   engine::GameObject& info = B::Panel(scene, "GUIInfo", 40);
   info.AddComponent<CanvasTransition>();
   B::Backdrop(info, "info-dim", P::kDim);
-  engine::Image& card =
-      B::Picture(info, "info-card", B::kCenter, {0, 0}, {560, 440}, UiArt::Plate(), P::kCard);
+  engine::Image& card = B::Card(info, "info-card", B::kCenter, {0, 0}, {560, 440}, P::kCard);
   engine::GameObject& c = card.gameObject();
   B::Label(c, "info-title", "QUIBBO", B::kTop, {0, -50}, {500, 70}, 52);
   B::Label(c, "info-text", "A one-tap cave run\nmade by Vantrel", B::kCenter, {0, 40}, {500, 100},

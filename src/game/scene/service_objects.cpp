@@ -68,6 +68,7 @@ engine::Button& PlainButton(engine::Scene& scene, std::string name, engine::Game
   engine::GameObject& object = Rect(scene, std::move(name), parent, position, size).gameObject();
   auto& plate = object.AddComponent<engine::Image>();
   plate.sprite = UiArt::Plate();
+  plate.type = engine::Image::Type::Sliced;
   plate.color = color;
   return object.AddComponent<engine::Button>();
 }

@@ -63,6 +63,14 @@ engine::Image& UiBuilder::Picture(engine::GameObject& parent, const std::string&
   return image;
 }
 
+engine::Image& UiBuilder::Card(engine::GameObject& parent, const std::string& name,
+                               engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                               engine::Color color) {
+  engine::Image& card = Picture(parent, name, anchor, position, size, UiArt::Card(), color);
+  card.type = engine::Image::Type::Sliced;
+  return card;
+}
+
 engine::Text& UiBuilder::Label(engine::GameObject& parent, const std::string& name,
                                const std::string& text, engine::Vec2 anchor, engine::Vec2 position,
                                engine::Vec2 size, float fontSize, engine::TextAnchor align) {
@@ -80,6 +88,7 @@ engine::Button& UiBuilder::Button(engine::GameObject& parent, const std::string&
                                   const std::string& caption, engine::Vec2 anchor,
                                   engine::Vec2 position, engine::Vec2 size, engine::Color color) {
   engine::Image& plate = Picture(parent, id, anchor, position, size, UiArt::Plate(), color);
+  plate.type = engine::Image::Type::Sliced;
   auto& button = plate.gameObject().AddComponent<engine::Button>();
   plate.gameObject().AddComponent<PichButton>();
   UiManager::Bind(button, id);

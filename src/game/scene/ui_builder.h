@@ -39,6 +39,10 @@ class UiBuilder {
   static engine::Image& Picture(engine::GameObject& parent, const std::string& name,
                                 engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                                 const engine::Sprite& sprite, engine::Color color);
+  // A panel's card: its corners stay small and round at any size.
+  static engine::Image& Card(engine::GameObject& parent, const std::string& name,
+                             engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                             engine::Color color);
   static engine::Text& Label(engine::GameObject& parent, const std::string& name,
                              const std::string& text, engine::Vec2 anchor, engine::Vec2 position,
                              engine::Vec2 size, float fontSize,

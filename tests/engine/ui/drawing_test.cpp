@@ -3,6 +3,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/pixel_buffer.h"
+#include "engine/render/pixel_painter.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/text.h"
@@ -43,6 +44,31 @@ class DrawingTest : public UiFixture {
 
   engine::PixelBuffer picture;
 };
+
+// A disc cut at its middle, drawn sliced into a rect wider than it and lower than its borders:
+// the borders shrink alike, so the ends stay half discs (drawn plain it would be an oval).
+TEST_F(DrawingTest, ASlicedPictureKeepsItsRoundEnds) {
+  engine::PixelBuffer disc(64, 64);
+  engine::PixelPainter::FillRoundedRect(disc, 0, 0, 64, 64, 32, Color::White());
+  engine::Sprite pill = engine::Sprite(engine::Texture::Create(std::move(disc)));
+  pill.setBorder({32, 32, 32, 32});
+  Build([&](engine::Scene& s) {
+    Camera(s);
+    engine::GameObject& canvas = MakeCanvas(s);
+    engine::Image& plate = Fill(s, canvas, {0, 0}, {300, 40}, Color::White());
+    plate.sprite = pill;
+    plate.type = engine::Image::Type::Sliced;
+  });
+  Frames(1);
+  Draw();
+  // Ends of radius 20 centred 20 in from each side; the middle runs flat.
+  EXPECT_TRUE(Near(PixelAt({-147, 0}), Color::White()));
+  EXPECT_TRUE(Near(PixelAt({-146, 15}), Color::Black())) << "the left end is round";
+  EXPECT_TRUE(Near(PixelAt({146, -15}), Color::Black())) << "the right end is round";
+  EXPECT_TRUE(Near(PixelAt({-128, 18}), Color::White()));
+  EXPECT_TRUE(Near(PixelAt({0, 18}), Color::White()));
+  EXPECT_TRUE(Near(PixelAt({0, 22}), Color::Black()));
+}
 
 TEST_F(DrawingTest, GroupAlphaReachesEveryDescendant) {
   Build([&](engine::Scene& s) {

@@ -22,6 +22,8 @@ class CanvasPainter {
   void SetClip(const CanvasBox* box);
   // The element's rect, filled with the sprite (or plain colour without one).
   void DrawRect(const UiElement& element, const Sprite* sprite, Color color);
+  // The element's rect in nine pieces of the sprite cut at its border.
+  void DrawSliced(const UiElement& element, const Sprite& sprite, Color color);
   // `style.size` is in canvas units; the text is rasterised at the output's pixel size.
   void DrawText(const UiElement& element, std::string_view text, TextStyle style,
                 TextAnchor anchor);
