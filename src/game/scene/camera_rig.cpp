@@ -29,7 +29,8 @@ void CameraRig::AddBackdrop(engine::GameObject& camera) {
   sprite.sprite = CaveArt::Sky();
   sprite.sortingLayerName = "Background";
   sprite.sortingOrder = -100;
-  backdrop.transform().setLocalScale({400, 11, 1});
+  // 16000 units: a view of 25 widths to one height is still covered.
+  backdrop.transform().setLocalScale({4000, 11, 1});
   auto& tint = backdrop.AddComponent<BackgroundColor>();
   tint.colors = {WorldPalette::kSkyTeal, WorldPalette::kSkyIndigo, WorldPalette::kSkyPlum,
                  WorldPalette::kSkyDusk};
