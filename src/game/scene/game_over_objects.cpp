@@ -25,8 +25,8 @@ void GameOverObjects::BuildGameOver(engine::Scene& scene) {
   engine::GameObject& over = B::Panel(scene, "GUIGameOver", 10);
   B::Backdrop(over, "gameover-dim", {0.03f, 0.04f, 0.1f, 0.55f});
   B::Label(over, "gameover-title", "GAME OVER", B::kTop, {0, -56}, {600, 80}, 64);
-  B::Label(over, "txtScore", "0", B::kCenter, {60, 150}, {300, 130}, 100);
-  B::Label(over, "txtBest", "BEST: 0", B::kCenter, {60, 72}, {360, 50}, 34);
+  B::Label(over, "txtScore", "0", B::kCenter, {60, 154}, {300, 130}, 100);
+  B::Label(over, "txtBest", "BEST: 0", B::kCenter, {60, 62}, {360, 50}, 34);
   B::Picture(over, "gameover-hero", B::kCenter, {-170, 120}, {110, 110}, {}, engine::Color::White())
       .raycastTarget = false;
   B::Button(over, "btn-go-retry", "RETRY", B::kCenter, {0, -20}, {260, 90}, P::kPlay);

@@ -84,7 +84,8 @@ void PickerObjects::AddTemplates(engine::Scene& scene) {
 }
 
 engine::GameObject& PickerObjects::BuildPanel(engine::Scene& scene, const char* root,
-                                              const char* card, const char* title) {
+                                              const char* card, const char* title,
+                                              engine::TextAnchor titleAlign) {
   engine::GameObject& panel = B::Panel(scene, root, 45);
   // Shown with the card: it dims the screen behind and takes the presses meant for it.
   std::string dim = std::string(card) + "-dim";
@@ -92,7 +93,7 @@ engine::GameObject& PickerObjects::BuildPanel(engine::Scene& scene, const char* 
   engine::Image& plate = B::Card(panel, card, B::kCenter, {0, 0}, {520, 600}, P::kCard);
   plate.gameObject().AddComponent<StartHidden>();
   B::Label(plate.gameObject(), std::string(card) + "-title", title, B::kTop, {0, -46}, {460, 60},
-           44);
+           44, titleAlign);
   auto& animator = panel.AddComponent<engine::Animator>();
   engine::AnimationClip showing = Slide(card, kHiddenCard, {0, 0}, engine::Ease::OutCubic);
   showing.activations.push_back({0, dim, true});
@@ -121,9 +122,10 @@ VerticalSlider& PickerObjects::BuildList(engine::GameObject& card, const char* p
 }
 
 void PickerObjects::BuildSkins(engine::Scene& scene) {
-  engine::GameObject& card = BuildPanel(scene, "GUISkins", "panel-skins", "HEROES");
-  engine::GameObject& viewport = B::Box(card, "skins-viewport", B::kCenter, {0, 10}, {420, 420});
-  engine::GameObject& content = B::Box(viewport, "skins-content", kListTop, {0, 0}, {420, 420});
+  engine::GameObject& card =
+      BuildPanel(scene, "GUISkins", "panel-skins", "HEROES", engine::TextAnchor::MiddleCenter);
+  engine::GameObject& viewport = B::Box(card, "skins-viewport", B::kCenter, {0, 5}, {420, 400});
+  engine::GameObject& content = B::Box(viewport, "skins-content", kListTop, {0, 0}, {420, 400});
   content.GetComponent<engine::RectTransform>()->pivot = kListTop;
   auto& slider = content.AddComponent<VerticalImageSlider>();
   slider.pad = kSkinPad;
@@ -132,16 +134,17 @@ void PickerObjects::BuildSkins(engine::Scene& scene) {
 }
 
 void PickerObjects::BuildSongs(engine::Scene& scene) {
-  engine::GameObject& card = BuildPanel(scene, "GUISongs", "panel-songs", "SONGS");
-  engine::GameObject& viewport = B::Box(card, "songs-viewport", B::kCenter, {0, 10}, {500, 400});
-  engine::GameObject& content = B::Box(viewport, "songs-content", kListTop, {0, 0}, {500, 400});
+  // The title keeps to the left of the header, so the music switch has the right end to itself.
+  engine::GameObject& card =
+      BuildPanel(scene, "GUISongs", "panel-songs", "SONGS", engine::TextAnchor::MiddleLeft);
+  engine::GameObject& viewport = B::Box(card, "songs-viewport", B::kCenter, {0, 10}, {480, 400});
+  engine::GameObject& content = B::Box(viewport, "songs-content", kListTop, {0, 0}, {480, 400});
   content.GetComponent<engine::RectTransform>()->pivot = kListTop;
   auto& slider = content.AddComponent<VerticalSongSlider>();
   slider.pad = kSongPad;
   slider.pf_image = scene.templates().Find("SongItem");
   BuildList(card, "songs", slider, content);
-  // The switch sits 28 units in from the card's edge, its label 16 units left of it, clear of
-  // the title.
+  // The switch sits 28 units in from the card's edge, its label 16 units left of it.
   engine::Button& mute =
       B::Button(card, "btn-panel-songs-mute", "", B::kTopRight, {-52, -46}, {48, 48}, P::kGrey);
   B::Picture(mute.gameObject(), "panel-songs-mute-check", B::kCenter, {0, 0}, {34, 34},

@@ -2,6 +2,7 @@
 // The skin and song pickers: their panels (opened and closed by the "showing" and "hiding"
 // animations), scroll views, lists and item templates, and the songs panel's music switch.
 #include "engine/core/scene.h"
+#include "engine/ui/text_anchor.h"
 
 namespace engine {
 class ScrollRect;
@@ -24,7 +25,7 @@ class PickerObjects {
   static void BuildSongs(engine::Scene& scene);
   // The root with its animator and the card that slides; answers the card.
   static engine::GameObject& BuildPanel(engine::Scene& scene, const char* root, const char* card,
-                                        const char* title);
+                                        const char* title, engine::TextAnchor titleAlign);
   static VerticalSlider& BuildList(engine::GameObject& card, const char* prefix,
                                    VerticalSlider& slider, engine::GameObject& content);
 };

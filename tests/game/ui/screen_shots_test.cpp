@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,10 +19,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
-#include "game/collections/skins_manager.h"
-#include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/ui/gui_manager.h"
+#include "screen_tour.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -40,11 +38,6 @@ struct Size {
 struct Box {
   engine::Vec2 min;
   engine::Vec2 max;
-};
-
-struct Screen {
-  const char* name;
-  std::function<void(game::GuiManager&)> show;
 };
 
 class ScreenShotsTest : public ::testing::TestWithParam<Size> {
@@ -136,33 +129,9 @@ TEST_P(ScreenShotsTest, EveryScreenFitsAndCanBeCaptured) {
   runtime.scene().SetBuilder(game::GameScene::Build);
   runtime.scene().Load();
   Frames(runtime, 2);
-  const Screen screens[] = {
-      {"preload", [](game::GuiManager& g) { g.ShowPreload(true); }},
-      {"title", [](game::GuiManager& g) { g.ShowPreload(false), g.ShowPortada(true); }},
-      {"info", [](game::GuiManager& g) { g.ShowInfo(true); }},
-      {"hud", [](game::GuiManager& g) { g.ShowInfo(false), g.ShowPortada(false); }},
-      {"banner",
-       [](game::GuiManager& g) { g.UnlockSkin(1, game::SkinsManager::instance()->skins[1]); }},
-      {"pause", [](game::GuiManager& g) { g.ShowPause(true); }},
-      {"continue", [](game::GuiManager& g) { g.ShowPause(false), g.ShowContinue(true, false); }},
-      {"gameover",
-       [](game::GuiManager& g) {
-         g.ShowContinue(false, false);
-         game::GameManager::instance()->score = 42;
-         game::GameManager::instance()->best = 57;
-         game::GameManager::instance()->isnewscore = false;
-         g.ShowGameOver(true);
-       }},
-      {"skins", [](game::GuiManager& g) { g.OnButtonClick("btn-go-skins"); }},
-      {"songs",
-       [](game::GuiManager& g) {
-         g.OnButtonClick("btn-panel-skins-close");
-         g.OnButtonClick("btn-go-songs");
-       }},
-  };
   const char* write = std::getenv("QUIBBO_WRITE_SCREENS");
   std::filesystem::path out = std::filesystem::path(QUIBBO_SOURCE_DIR) / "docs" / "screens";
-  for (const Screen& screen : screens) {
+  for (const ScreenStop& screen : ScreenTour()) {
     screen.show(*game::GuiManager::instance());
     Frames(runtime, 40);
     ExpectTextsFit(runtime, screen.name);

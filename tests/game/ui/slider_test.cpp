@@ -49,7 +49,8 @@ TEST_F(PickerTest, SkinItemDrawsByDistanceFromTheCentre) {
   BuildScreens();
   auto& item = *Item("skins-content", 0);
   auto* slider = item.GetComponent<game::ImageSlider>();
-  float h = 420, pad = 150;
+  float h = Object("skins-viewport")->GetComponent<engine::RectTransform>()->sizeDelta.y;
+  float pad = 150;
   struct Case {
     float panel;
     float scale, x, angle, shadow;
