@@ -38,9 +38,9 @@ SdlRendererBackend::~SdlRendererBackend() {
 }
 
 void SdlRendererBackend::DestroyRenderer() {
+  uploads_.FreeAll();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
-  alive_.reset();
 }
 
 void SdlRendererBackend::OutputSize(int& width, int& height) const {
@@ -75,7 +75,7 @@ void SdlRendererBackend::DrawTriangles(const Texture* texture, std::span<const V
   if (vertices.empty() || indices.empty()) return;
   SDL_Texture* sdlTexture = nullptr;
   if (texture) {
-    sdlTexture = texture->Upload(renderer_, alive_);
+    sdlTexture = uploads_.CopyOf(*texture);
     if (!sdlTexture) return;
   }
   scratch_.resize(vertices.size());
@@ -93,7 +93,7 @@ bool SdlRendererBackend::BlitRect(const Texture& texture, const Quad& q, ScreenR
                                   Color tint) {
   std::optional<UprightRect> rect = UprightRect::Of(q);
   if (!rect) return false;
-  SDL_Texture* sdlTexture = texture.Upload(renderer_, alive_);
+  SDL_Texture* sdlTexture = uploads_.CopyOf(texture);
   if (!sdlTexture) return true;
   int flip = (rect->flipX ? SDL_FLIP_HORIZONTAL : 0) | (rect->flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_FRect dst = OnPixelEdges(rect->x, rect->y, rect->w, rect->h);
@@ -124,6 +124,10 @@ void SdlRendererBackend::DrawQuad(const Texture* texture, const Quad& corners, S
                               {corners[2], tint, {uv.x + uv.w, uv.y + uv.h}},
                               {corners[3], tint, {uv.x, uv.y + uv.h}}};
   DrawTriangles(texture, vertices, kQuadIndices);
+}
+
+void SdlRendererBackend::EndFrame() {
+  uploads_.FreeUnowned();
 }
 
 void SdlRendererBackend::SetClip(std::optional<ScreenRect> rect) {

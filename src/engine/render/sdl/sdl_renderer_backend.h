@@ -1,10 +1,10 @@
 #pragma once
 // Drawing through an SDL_Renderer: the window's backend builds on it. Upright textured quads go
 // through SDL's copy, everything else through its geometry.
-#include <memory>
 #include <vector>
 
 #include "engine/render/render_backend.h"
+#include "engine/render/sdl/texture_uploads.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;
@@ -27,6 +27,8 @@ class SdlRendererBackend : public RenderBackend {
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                      std::span<const int> indices) override;
   void SetClip(std::optional<ScreenRect> rect) override;
+  // Frees the copies of textures that went during the frame.
+  void EndFrame() override;
 
  protected:
   // Takes `renderer`, which must outlive nothing it draws.
@@ -38,8 +40,7 @@ class SdlRendererBackend : public RenderBackend {
   bool BlitRect(const Texture& texture, const Quad& corners, ScreenRect uv, Color tint);
 
   SDL_Renderer* renderer_;
-  // Expires with the renderer, so uploaded textures know their copies are gone.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  TextureUploads uploads_{renderer_};
   std::vector<SDL_Vertex> scratch_;
 };
 
