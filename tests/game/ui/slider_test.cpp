@@ -43,6 +43,24 @@ class PickerTest : public UiFixture {
   engine::GameObject* Item(const char* list, int i) {
     return &Object(list)->transform().children()[static_cast<std::size_t>(i)]->gameObject();
   }
+  engine::RectTransform* SongsRect() {
+    return Object("songs-content")->GetComponent<engine::RectTransform>();
+  }
+  // Opens the songs with song `index` unlocked and the music stopped, and lets the list glide
+  // slowly from 70 units short of that song, so it snaps to it.
+  game::VerticalSongSlider* StartSnappingToSong(int index) {
+    BuildScreens();
+    gui()->OnButtonClick("btn-go-songs");
+    Frames(30);
+    auto* list = Object("songs-content")->GetComponent<game::VerticalSongSlider>();
+    game::SongsManager::instance()->songs[static_cast<std::size_t>(index)].unlocked = true;
+    sound()->StopMusic();
+    Frames(40);
+    SongsRect()->setAnchoredPosition({0, list->pad * static_cast<float>(index) - 70});
+    Object("songs-viewport")->GetComponent<engine::ScrollRect>()->setVelocity({0, 200});
+    Frames(1);
+    return list;
+  }
 };
 
 TEST_F(PickerTest, SkinItemDrawsByDistanceFromTheCentre) {
@@ -75,40 +93,18 @@ TEST_F(PickerTest, SongColoursRepeatEverySixItems) {
 }
 
 TEST_F(PickerTest, SlowGlideSnapsToTheNearestItemAndPreviewsOnlyUnlockedSongs) {
-  BuildScreens();
-  gui()->OnButtonClick("btn-go-songs");
-  Frames(30);
-  auto* list = Object("songs-content")->GetComponent<game::VerticalSongSlider>();
+  auto* list = StartSnappingToSong(2);
   ASSERT_EQ(list->pad, 150);
-  auto* rect = Object("songs-content")->GetComponent<engine::RectTransform>();
-  auto* scroll = Object("songs-viewport")->GetComponent<engine::ScrollRect>();
-  game::SongsManager::instance()->songs[2].unlocked = true;
-  sound()->StopMusic();
-  Frames(40);
-  rect->setAnchoredPosition({0, 230});
-  scroll->setVelocity({0, 200});
-  Frames(1);
   EXPECT_TRUE(list->fixing());
   Seconds(70.0f / 300 + 0.1f);
   EXPECT_FALSE(list->fixing());
-  EXPECT_EQ(rect->anchoredPosition().y, 300);
+  EXPECT_EQ(SongsRect()->anchoredPosition().y, 300);
   EXPECT_EQ(list->GetSelected(), 2);
   EXPECT_EQ(sound()->musicSource->clip(), game::SongsManager::instance()->songs[2].audio);
 }
 
 TEST_F(PickerTest, ClosingTheSongsWhileTheListSnapsStartsNoPreview) {
-  BuildScreens();
-  gui()->OnButtonClick("btn-go-songs");
-  Frames(30);
-  auto* list = Object("songs-content")->GetComponent<game::VerticalSongSlider>();
-  auto* rect = Object("songs-content")->GetComponent<engine::RectTransform>();
-  auto* scroll = Object("songs-viewport")->GetComponent<engine::ScrollRect>();
-  game::SongsManager::instance()->songs[2].unlocked = true;
-  sound()->StopMusic();
-  Frames(40);
-  rect->setAnchoredPosition({0, 230});
-  scroll->setVelocity({0, 200});
-  Frames(1);
+  auto* list = StartSnappingToSong(2);
   ASSERT_TRUE(list->fixing());
   gui()->OnButtonClick("btn-panel-songs-close");
   Seconds(1);
