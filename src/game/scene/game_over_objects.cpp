@@ -35,7 +35,7 @@ void GameOverObjects::BuildGameOver(engine::Scene& scene) {
   const char* captions[] = {"SHARE", "RANK", "RATE", "HEROES", "SONGS"};
   engine::Color colors[] = {P::kGreen, P::kBlue, P::kViolet, P::kPink, P::kRed};
   for (int i = 0; i < 5; ++i) {
-    B::Button(over, ids[i], captions[i], B::kCenter, {-312.0f + 156.0f * i, -130}, {144, 64},
+    B::Button(over, ids[i], captions[i], B::kCenter, {-324.0f + 162.0f * i, -130}, {150, 64},
               colors[i]);
   }
   engine::Button* hidden[] = {
@@ -43,12 +43,7 @@ void GameOverObjects::BuildGameOver(engine::Scene& scene) {
       &B::Button(over, "btnGoRemoveAds", "NO ADS", B::kTopLeft, {90, -50}, {140, 56}, P::kGrey),
       &B::Button(over, "btnShopBuy", "BUY", B::kTopRight, {-90, -120}, {140, 56}, P::kGrey)};
   for (engine::Button* button : hidden) button->gameObject().SetActive(false);
-  const char* names[] = {"btn-go-fb", "btn-go-tw", "btn-go-android", "btn-go-ios"};
-  const char* links[] = {"FACEBOOK", "TWITTER", "GOOGLE PLAY", "APP STORE"};
-  for (int i = 0; i < 4; ++i) {
-    B::Button(over, names[i], links[i], B::kBottom, {-285.0f + 190.0f * i, 56}, {176, 48},
-              P::kGrey);
-  }
+  ScreenObjects::BuildLinks(over, "btn-go-", 56);
 }
 
 void GameOverObjects::BuildContinue(engine::Scene& scene) {

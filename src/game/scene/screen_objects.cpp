@@ -55,7 +55,7 @@ void ScreenObjects::BuildLinks(engine::GameObject& parent, const char* prefix, f
   const char* captions[] = {"FACEBOOK", "TWITTER", "GOOGLE PLAY", "APP STORE"};
   for (int i = 0; i < 4; ++i) {
     B::Button(parent, std::string(prefix) + names[i], captions[i], B::kBottom,
-              {-285.0f + 190.0f * i, y}, {176, 48}, P::kGrey);
+              {-297.0f + 198.0f * i, y}, {186, 48}, P::kGrey);
   }
 }
 

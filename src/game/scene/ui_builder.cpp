@@ -15,6 +15,11 @@
 
 namespace game {
 
+namespace {
+// Canvas units a caption keeps from each side of its plate, clear of the round ends.
+constexpr float kCaptionSideRoom = 14;
+}  // namespace
+
 engine::GameObject& UiBuilder::Panel(engine::Scene& scene, const std::string& name, int order) {
   engine::GameObject& root = scene.CreateObject(name);
   auto& rect = root.AddComponent<engine::RectTransform>();
@@ -95,6 +100,9 @@ engine::Button& UiBuilder::Button(engine::GameObject& parent, const std::string&
   if (!caption.empty()) {
     engine::Text& text = Label(plate.gameObject(), id + "-caption", caption, kCenter, {0, 0},
                                {size.x - 12, size.y}, std::min(size.y * 0.42f, 30.0f));
+    // A long caption takes a smaller size rather than run into the plate's ends.
+    float room = size.x - 2 * kCaptionSideRoom;
+    while (text.preferredWidth() > room && text.fontSize > 10) text.fontSize -= 0.5f;
     float light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     text.color = light > 0.6f ? engine::Color{0.15f, 0.15f, 0.2f, 1} : engine::Color::White();
   }

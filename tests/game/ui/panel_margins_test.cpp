@@ -90,6 +90,16 @@ bool InsideControl(const engine::Transform& t) {
   return false;
 }
 
+// The button a caption is written on, or null.
+const engine::GameObject* ButtonUnder(const engine::Transform& t) {
+  for (const engine::Transform* at = t.parent(); at; at = at->parent()) {
+    if (IsControl(at->gameObject())) {
+      return at->gameObject().GetComponent<engine::Button>() ? &at->gameObject() : nullptr;
+    }
+  }
+  return nullptr;
+}
+
 bool Under(const engine::Transform& t, const std::string& name) {
   for (const engine::Transform* at = &t; at; at = at->parent()) {
     if (at->gameObject().name() == name) return true;
@@ -158,6 +168,27 @@ class PanelMarginsTest : public ::testing::TestWithParam<Size> {
     return pieces;
   }
 
+  // A caption keeps off its plate's round ends and stays within its height.
+  static void ExpectCaptionsClear(engine::UiSystem& ui, const Layout& layout,
+                                  const std::string& screen) {
+    std::map<const engine::GameObject*, Box> plates;
+    for (const engine::UiElement& e : ui.layout().elements()) {
+      const engine::Transform& t = e.rect->transform();
+      if (!Under(t, layout.panel) || e.alpha <= 0 || e.clip >= 0) continue;
+      if (t.gameObject().GetComponent<engine::Button>()) plates[&t.gameObject()] = RectBounds(e);
+      auto* text = dynamic_cast<engine::Text*>(e.graphic);
+      const engine::GameObject* button = ButtonUnder(t);
+      if (!text || text->text.empty() || !button || !plates.contains(button)) continue;
+      Box ink = InkBounds(e, *text);
+      const Box& plate = plates[button];
+      const std::string& who = button->name();
+      EXPECT_GE(std::min(ink.min.x - plate.min.x, plate.max.x - ink.max.x), kClearSpace)
+          << screen << ": the caption of " << who << " runs into its ends";
+      EXPECT_GE(std::min(ink.min.y - plate.min.y, plate.max.y - ink.max.y), 0)
+          << screen << ": the caption of " << who << " is taller than its plate";
+    }
+  }
+
   static void ExpectClearSpace(engine::Runtime& runtime, const std::string& screen) {
     const Layout& layout = kLayouts.at(screen);
     auto& ui = runtime.scene().Service<engine::UiSystem>();
@@ -175,6 +206,7 @@ class PanelMarginsTest : public ::testing::TestWithParam<Size> {
         EXPECT_GE(a.box.GapTo(b.box), kClearSpace) << screen << ": " << a.name << " and " << b.name;
       }
     }
+    ExpectCaptionsClear(ui, layout, screen);
   }
 };
 
@@ -206,7 +238,8 @@ TEST_P(PanelMarginsTest, TextsAndControlsKeepClearOfEachOtherAndOfTheirCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PanelMarginsTest,
-                         ::testing::Values(Size{960, 640}, Size{1280, 300}, Size{1920, 1080}),
+                         ::testing::Values(Size{960, 640}, Size{1024, 768}, Size{1280, 300},
+                                           Size{1920, 1080}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);
