@@ -1,7 +1,8 @@
 // The yardstick for the game's window: a minimal SDL program that opens a window and renderer
 // as the game does (accelerated, vsync), then runs the game's loop shape (events, move, clear,
 // draw, present, a 1 ms nap) with N blended 64x64 sprites drifting across it, and prints the
-// same present figures as `quibbo --present-report`. With --sprites 0 it is an idle present loop.
+// same present figures as `quibbo --present-report` (screens of pixels filled per present too).
+// With --sprites 0 it is an idle present loop.
 //
 //   minimal_window [--size WxH] [--seconds S] [--sprites N]
 #include <SDL.h>
@@ -87,13 +88,25 @@ void Move(std::vector<Sprite>& sprites, float delta, const Settings& settings) {
   }
 }
 
-void Draw(SDL_Renderer* renderer, SDL_Texture* disc, const std::vector<Sprite>& sprites) {
+// The length of [from, from + size) inside [0, limit).
+float Inside(float from, float size, float limit) {
+  return std::max(0.0f, std::min(from + size, limit) - std::max(from, 0.0f));
+}
+
+// Returns the pixels covered on screen, counted as the game's --present-report counts them.
+double Draw(SDL_Renderer* renderer, SDL_Texture* disc, const std::vector<Sprite>& sprites,
+            const Settings& settings) {
   SDL_SetRenderDrawColor(renderer, 40, 30, 60, 255);
   SDL_RenderClear(renderer);
+  auto w = static_cast<float>(settings.width);
+  auto h = static_cast<float>(settings.height);
+  double pixels = static_cast<double>(w) * h;
   for (const Sprite& s : sprites) {
     SDL_FRect at{s.x - kSpriteSize / 2.0f, s.y - kSpriteSize / 2.0f, kSpriteSize, kSpriteSize};
     SDL_RenderCopyF(renderer, disc, nullptr, &at);
+    pixels += Inside(at.x, at.w, w) * Inside(at.y, at.h, h);
   }
+  return pixels;
 }
 
 }  // namespace
@@ -125,6 +138,8 @@ int main(int argc, char** argv) {
   const Uint64 start = SDL_GetPerformanceCounter();
   Uint64 last = start;
   bool open = true;
+  double pixels = 0;
+  long frames = 0;
   while (open && static_cast<double>(last - start) / frequency < settings.seconds) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) open = open && event.type != SDL_QUIT;
@@ -132,13 +147,17 @@ int main(int argc, char** argv) {
     Uint64 now = SDL_GetPerformanceCounter();
     Move(sprites, static_cast<float>(static_cast<double>(now - last) / frequency), settings);
     last = now;
-    Draw(renderer, disc, sprites);
+    pixels += Draw(renderer, disc, sprites, settings);
+    ++frames;
     SDL_RenderPresent(renderer);
     timing.Presented();
     SDL_Delay(1);
   }
   app::RunSummary summary;
   summary.Add("sprites", static_cast<std::int64_t>(settings.sprites));
+  summary.Add(
+      "screens_filled_per_present",
+      frames > 0 ? pixels / (static_cast<double>(frames) * settings.width * settings.height) : 0.0);
   timing.Report(summary);
   std::cout << summary.ToJson() << std::endl;
   SDL_DestroyTexture(disc);

@@ -115,6 +115,9 @@ def play_figures(runner, size, cores, pin):
     return [
         figure(f"CPU per presented frame, autoplay ({where})", play.get("cpu_ms_per_present"),
                minimal["sprites_cpu_ms_per_present"], "ms"),
+        figure(f"screens of pixels filled per present ({where})",
+               game.get("screens_filled_per_present"), minimal["screens_filled_per_present"],
+               "screens"),
         figure(f"presents per second ({where})", play.get("presents_per_second"),
                minimal["sprites_presents_per_second"], "1/s"),
         figure(f"present interval p50 ({where})", game["present_interval_ms_p50"],

@@ -10,6 +10,7 @@
 
 #include "app/drivers/headless_driver.h"
 #include "app/drivers/window_icon.h"
+#include "engine/render/fill_count.h"
 #include "game/ui/gui_manager.h"
 
 namespace app {
@@ -93,7 +94,13 @@ bool WindowDriver::Open(const Options& options) {
 
 void WindowDriver::Attach(engine::Runtime& runtime) {
   if (!owned_) return;
-  runtime.renderer().SetBackend(std::move(owned_));
+  if (options_.presentReport) {
+    auto counted = std::make_unique<engine::FillCount>(std::move(owned_));
+    fill_count_ = counted.get();
+    runtime.renderer().SetBackend(std::move(counted));
+  } else {
+    runtime.renderer().SetBackend(std::move(owned_));
+  }
   runtime.renderer().setSkipUnchanged(true);
 }
 
@@ -266,6 +273,13 @@ void WindowDriver::ReportPresents(engine::Runtime& runtime) const {
   RunSummary summary;
   long presents = runtime.renderer().framesDrawn();
   summary.Add("draws_per_present", presents > 0 ? draws_ / static_cast<double>(presents) : 0.0);
+  int width = 0;
+  int height = 0;
+  window_->OutputSize(width, height);
+  double screens = presents > 0 && width > 0 && height > 0
+                       ? fill_count_->pixels() / (static_cast<double>(presents) * width * height)
+                       : 0.0;
+  summary.Add("screens_filled_per_present", screens);
   timing_->Report(summary);
   std::cout << summary.ToJson() << std::endl;
 }

@@ -3,9 +3,10 @@
 // each frame runs with its real delta and is presented by the renderer. F11 or Alt+Enter toggles
 // fullscreen. Game controllers join as they are plugged in: A (Cross) taps, Start pauses like Esc.
 // --seconds or --frames end the game by itself, --screenshot writes its last frame,
-// --present-report prints the present figures. A frame that would look as the one on show is
-// not presented, and the loop then waits for events until the next frame is due (longer once
-// the picture has held still a while); a hidden or minimised window draws nothing.
+// --present-report prints the present figures and how many screens of pixels a present fills. A
+// frame that would look as the one on show is not presented, and the loop then waits for events
+// until the next frame is due (longer once the picture has held still a while); a hidden or
+// minimised window draws nothing.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "app/bot/autoplay.h"
 #include "app/cli/command_line.h"
 #include "app/drivers/present_timing.h"
+#include "engine/render/fill_count.h"
 #include "engine/render/sdl/window_backend.h"
 #include "engine/runtime/runtime.h"
 
@@ -65,6 +67,8 @@ class WindowDriver {
   bool exposed_ = false;
   // Draw calls summed over presents, for the yardstick's sprite count.
   double draws_ = 0;
+  // In front of the window with --present-report: the pixels each presented frame covers.
+  engine::FillCount* fill_count_ = nullptr;
   std::string screenshot_error_;
 };
 
