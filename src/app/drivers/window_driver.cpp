@@ -8,6 +8,10 @@
 #include <optional>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "app/drivers/headless_driver.h"
 #include "app/drivers/window_icon.h"
 #include "engine/render/fill_count.h"
@@ -56,9 +60,13 @@ std::string ScreenOnShow() {
 }
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
   const char* forced = std::getenv("SDL_VIDEODRIVER");
   if (forced && *forced) return true;
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
 }
 }  // namespace
 
@@ -127,6 +135,11 @@ bool WindowDriver::PumpEvents(engine::Input& input) {
       case SDL_MOUSEMOTION:
         input.PointerMove(Pixels(event.motion.x, event.motion.y));
         break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        OnFinger(event, input);
+        break;
       case SDL_KEYDOWN:
         if (event.key.repeat) break;
         // Alt+Enter must not also count as a tap.
@@ -177,6 +190,19 @@ void WindowDriver::OnWindowEvent(const SDL_Event& event, engine::Input& input) {
   }
 }
 
+// Fingers come in fractions of the window; the mouse events SDL makes from them are skipped.
+void WindowDriver::OnFinger(const SDL_Event& event, engine::Input& input) {
+  int width = 0;
+  int height = 0;
+  window_->OutputSize(width, height);
+  engine::Vec2 at{event.tfinger.x * static_cast<float>(width),
+                  event.tfinger.y * static_cast<float>(height)};
+  std::int64_t finger = event.tfinger.fingerId;
+  if (event.type == SDL_FINGERDOWN) touch_.Down(finger, at, input);
+  if (event.type == SDL_FINGERMOTION) touch_.Move(finger, at, input);
+  if (event.type == SDL_FINGERUP) touch_.Up(finger, at, input);
+}
+
 void WindowDriver::WaitForNextFrame(std::uint64_t frameStart) const {
   double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   double spentMs = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * 1000 / frequency;
@@ -209,9 +235,9 @@ void WindowDriver::OnPad(const SDL_Event& event, engine::Input& input) {
   }
 }
 
-bool WindowDriver::BudgetSpent(long frames, double seconds) const {
-  if (options_.frames) return frames >= *options_.frames;
-  if (options_.seconds) return seconds >= *options_.seconds;
+bool WindowDriver::BudgetSpent() const {
+  if (options_.frames) return frames_ >= *options_.frames;
+  if (options_.seconds) return elapsed_ >= *options_.seconds;
   return false;
 }
 
@@ -226,44 +252,79 @@ void WindowDriver::TakeScreenshot(engine::Runtime& runtime) {
   runtime.scene().RunFrame(0);
 }
 
-void WindowDriver::Run(engine::Runtime& runtime) {
-  engine::Scene& scene = runtime.scene();
-  if (options_.autoplay) bot_.emplace(scene);
-  if (options_.presentReport) timing_.emplace();
-  long drawn = runtime.renderer().framesDrawn();
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  double elapsed = 0;
-  for (long frame = 0; !BudgetSpent(frame, elapsed); ++frame) {
-    scene.input().BeginFrame();
-    if (!PumpEvents(scene.input())) break;
-    if (bot_) {
-      if (std::optional<Tap> tap = bot_->NextTap()) HeadlessDriver::Feed(*tap, scene.input());
-    }
-    Uint64 now = SDL_GetPerformanceCounter();
-    // A long stall (dragging the window, a debugger) must not fling the balls across the cave.
-    float delta = std::min(static_cast<float>((now - last) / frequency), 0.1f);
-    elapsed += static_cast<double>(now - last) / frequency;
-    last = now;
-    if (timing_) timing_->Tick(ScreenOnShow());
-    engine::Renderer& renderer = runtime.renderer();
-    renderer.setDrawEveryFrame(!hidden_);
-    if (std::exchange(exposed_, false)) renderer.Invalidate();
-    long draws_before = renderer.painter() ? renderer.painter()->draws() : 0;
-    scene.RunFrame(delta);
-    if (renderer.framesDrawn() == drawn) {
-      ++still_frames_;
-      WaitForNextFrame(now);
-      continue;
-    }
-    still_frames_ = 0;
-    drawn = renderer.framesDrawn();
-    if (timing_) {
-      timing_->Presented();
-      draws_ += static_cast<double>(renderer.painter()->draws() - draws_before);
-    }
-    SDL_Delay(1);
+#ifdef __EMSCRIPTEN__
+namespace {
+// The browser calls this once per animation frame; the page paces the frames, so none waits.
+struct BrowserLoop {
+  WindowDriver* driver;
+  engine::Runtime* runtime;
+
+  static void Frame(void* arg) {
+    auto* loop = static_cast<BrowserLoop*>(arg);
+    if (loop->driver->Frame(*loop->runtime) != WindowDriver::FrameEnd::kOver) return;
+    emscripten_cancel_main_loop();
+    loop->driver->Finish(*loop->runtime);
   }
+};
+}  // namespace
+#endif
+
+void WindowDriver::Run(engine::Runtime& runtime) {
+  if (options_.autoplay) bot_.emplace(runtime.scene());
+  if (options_.presentReport) timing_.emplace();
+  drawn_ = runtime.renderer().framesDrawn();
+  last_ = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+  // Never returns: this stack, the runtime on it too, stays as it is while the page runs.
+  BrowserLoop loop{this, &runtime};
+  emscripten_set_main_loop_arg(&BrowserLoop::Frame, &loop, 0, 1);
+#else
+  for (FrameEnd end = Frame(runtime); end != FrameEnd::kOver; end = Frame(runtime)) {
+    if (end == FrameEnd::kStill) {
+      WaitForNextFrame(last_);
+    } else {
+      SDL_Delay(1);
+    }
+  }
+  Finish(runtime);
+#endif
+}
+
+WindowDriver::FrameEnd WindowDriver::Frame(engine::Runtime& runtime) {
+  engine::Scene& scene = runtime.scene();
+  if (BudgetSpent()) return FrameEnd::kOver;
+  scene.input().BeginFrame();
+  if (!PumpEvents(scene.input())) return FrameEnd::kOver;
+  if (bot_) {
+    if (std::optional<Tap> tap = bot_->NextTap()) HeadlessDriver::Feed(*tap, scene.input());
+  }
+  Uint64 now = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  // A long stall (dragging the window, a debugger) must not fling the balls across the cave.
+  float delta = std::min(static_cast<float>((now - last_) / frequency), 0.1f);
+  elapsed_ += static_cast<double>(now - last_) / frequency;
+  last_ = now;
+  ++frames_;
+  if (timing_) timing_->Tick(ScreenOnShow());
+  engine::Renderer& renderer = runtime.renderer();
+  renderer.setDrawEveryFrame(!hidden_);
+  if (std::exchange(exposed_, false)) renderer.Invalidate();
+  long draws_before = renderer.painter() ? renderer.painter()->draws() : 0;
+  scene.RunFrame(delta);
+  if (renderer.framesDrawn() == drawn_) {
+    ++still_frames_;
+    return FrameEnd::kStill;
+  }
+  still_frames_ = 0;
+  drawn_ = renderer.framesDrawn();
+  if (timing_) {
+    timing_->Presented();
+    draws_ += static_cast<double>(renderer.painter()->draws() - draws_before);
+  }
+  return FrameEnd::kPresented;
+}
+
+void WindowDriver::Finish(engine::Runtime& runtime) {
   TakeScreenshot(runtime);
   ReportPresents(runtime);
 }

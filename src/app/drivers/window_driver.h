@@ -6,7 +6,8 @@
 // --present-report prints the present figures and how many screens of pixels a present fills. A
 // frame that would look as the one on show is not presented, and the loop then waits for events
 // until the next frame is due (longer once the picture has held still a while); a hidden or
-// minimised window draws nothing.
+// minimised window draws nothing. Touches play as the pointer. In a browser the page's animation
+// frames run the frames instead of the loop.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "app/bot/autoplay.h"
 #include "app/cli/command_line.h"
 #include "app/drivers/present_timing.h"
+#include "app/drivers/touch_pointer.h"
 #include "engine/render/fill_count.h"
 #include "engine/render/sdl/window_backend.h"
 #include "engine/runtime/runtime.h"
@@ -38,6 +40,14 @@ class WindowDriver {
   // Hands the window to the runtime's renderer; before the scene loads, so cameras see its size.
   void Attach(engine::Runtime& runtime);
   void Run(engine::Runtime& runtime);
+
+  enum class FrameEnd { kPresented, kStill, kOver };
+  // One frame of play: events, the bot's tap, the scene's frame. kOver, with no frame run, once
+  // the player closed the window or the --frames or --seconds budget is spent.
+  FrameEnd Frame(engine::Runtime& runtime);
+  // The screenshot and the present figures, once the frames are over.
+  void Finish(engine::Runtime& runtime);
+
   // Set when --screenshot was given and the picture could not be written.
   const std::string& screenshotError() const { return screenshot_error_; }
 
@@ -46,9 +56,10 @@ class WindowDriver {
   bool PumpEvents(engine::Input& input);
   void OnPad(const SDL_Event& event, engine::Input& input);
   void OnWindowEvent(const SDL_Event& event, engine::Input& input);
+  void OnFinger(const SDL_Event& event, engine::Input& input);
   // After a frame that presented nothing: sleeps until an event comes or the next frame is due.
   void WaitForNextFrame(std::uint64_t frameStart) const;
-  bool BudgetSpent(long frames, double seconds) const;
+  bool BudgetSpent() const;
   void TakeScreenshot(engine::Runtime& runtime);
   void ReportPresents(engine::Runtime& runtime) const;
   engine::Vec2 Pixels(int x, int y) const;
@@ -60,6 +71,13 @@ class WindowDriver {
   std::vector<SDL_GameController*> pads_;
   std::optional<Autoplay> bot_;
   std::optional<PresentTiming> timing_;
+  TouchPointer touch_;
+  // Frames run, real seconds since the first, the counter at the last frame, and how many
+  // frames the renderer had drawn then.
+  long frames_ = 0;
+  double elapsed_ = 0;
+  std::uint64_t last_ = 0;
+  long drawn_ = 0;
   // Frames in a row that presented nothing.
   int still_frames_ = 0;
   bool hidden_ = false;
