@@ -9,6 +9,7 @@
 #include "game/scene/panel_palette.h"
 #include "game/scene/ui_builder.h"
 #include "game/ui/canvas_transition.h"
+#include "game/ui/sound_caption.h"
 
 namespace game {
 
@@ -41,6 +42,9 @@ void ScreenObjects::BuildTitle(engine::Scene& scene) {
     B::Button(title, ids[i], captions[i], B::kCenter, {-255.0f + 170.0f * i, -130}, {150, 64},
               colors[i]);
   }
+  engine::Transform& sound = *title.transform().Find("btnPortadaSound");
+  sound.gameObject().AddComponent<SoundCaption>().caption =
+      sound.Find("btnPortadaSound-caption")->gameObject().GetComponent<engine::Text>();
   BuildLinks(title, "btn-portada-", 56);
   B::Button(title, "btnPortadaShop", "SHOP", B::kTopRight, {-90, -50}, {140, 56}, P::kGrey)
       .gameObject()

@@ -79,14 +79,20 @@ TEST_F(ButtonTableTest, SoundToggleSwapsFullAndSilenceAndKeepsEffectsOnly) {
   gui()->OnButtonClick("btnHudSound");
   EXPECT_EQ(sound()->soundState, game::SoundManager::SoundState::Silence);
   EXPECT_EQ(Object("btnHudSound")->GetComponent<engine::Image>()->overrideSprite, gui()->soundOff);
+  Frames(1);
+  EXPECT_EQ(TextOf("btnPortadaSound-caption"), "MUTED");
   gui()->OnButtonClick("btnPortadaSound");
   EXPECT_EQ(sound()->soundState, game::SoundManager::SoundState::Full);
   EXPECT_FALSE(Object("btnHudSound")->GetComponent<engine::Image>()->overrideSprite);
+  Frames(1);
+  EXPECT_EQ(TextOf("btnPortadaSound-caption"), "SOUND");
   sound()->soundState = game::SoundManager::SoundState::EffectsOnly;
   gui()->OnButtonClick("btnHudSound");
   EXPECT_EQ(sound()->soundState, game::SoundManager::SoundState::EffectsOnly);
   EXPECT_EQ(Object("btnHudSound")->GetComponent<engine::Image>()->overrideSprite,
             gui()->effectsOnly);
+  Frames(1);
+  EXPECT_EQ(TextOf("btnPortadaSound-caption"), "SOUND");
 }
 
 TEST_F(ButtonTableTest, ShareSetsTheFlagReportedAtTheNextStart) {

@@ -124,7 +124,8 @@ TEST_P(ScreenShotsTest, EveryScreenFitsAndCanBeCaptured) {
   options.width = size.width;
   options.height = size.height;
   options.dataDir = data.string();
-  options.mute = true;
+  // Sound on, as a player first meets the screens (the headless mix goes nowhere).
+  options.mute = false;
   engine::Runtime runtime(options);
   runtime.scene().SetBuilder(game::GameScene::Build);
   runtime.scene().Load();
