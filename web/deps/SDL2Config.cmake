@@ -7,7 +7,10 @@ if(NOT TARGET SDL2::SDL2)
   set_target_properties(SDL2::SDL2 PROPERTIES
     IMPORTED_LOCATION "${_quibbo_web_prefix}/lib/libSDL2.a"
     INTERFACE_INCLUDE_DIRECTORIES "${_quibbo_web_prefix}/include/SDL2"
+    # Emscripten's own SDL 1 headers and JavaScript would otherwise come first.
+    INTERFACE_COMPILE_OPTIONS "-sUSE_SDL=0"
     # SDL's audio and main loop call these from its JavaScript, which the linker cannot see.
-    INTERFACE_LINK_OPTIONS "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]")
+    INTERFACE_LINK_OPTIONS
+      "-sUSE_SDL=0;-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]")
 endif()
 set(SDL2_FOUND TRUE)
