@@ -23,5 +23,7 @@ add_custom_target(quibbo_web_data DEPENDS ${web_fonts})
 add_dependencies(quibbo quibbo_web_data)
 
 set_target_properties(quibbo PROPERTIES SUFFIX .html LINK_DEPENDS "${web_fonts}")
+# Emscripten 3.1.6 crashes minifying the page (it hands htmlmin its options as one list).
 target_link_options(quibbo PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -lidbfs.js "SHELL:--preload-file ${web_data_dir}@/")
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMINIFY_HTML=0 -lidbfs.js
+  "SHELL:--preload-file ${web_data_dir}@/")

@@ -9,8 +9,8 @@ if(NOT TARGET SDL2::SDL2)
     INTERFACE_INCLUDE_DIRECTORIES "${_quibbo_web_prefix}/include/SDL2"
     # Emscripten's own SDL 1 headers and JavaScript would otherwise come first.
     INTERFACE_COMPILE_OPTIONS "-sUSE_SDL=0"
-    # SDL's audio and main loop call these from its JavaScript, which the linker cannot see.
-    INTERFACE_LINK_OPTIONS
-      "-sUSE_SDL=0;-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]")
+    # SDL's audio and main loop call JavaScript functions that the linker cannot see; a file
+    # names them, as a "$" on a command line does not survive CMake's and the shell's quoting.
+    INTERFACE_LINK_OPTIONS "-sUSE_SDL=0;-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/SDL2-library-functions.txt")
 endif()
 set(SDL2_FOUND TRUE)
