@@ -1,6 +1,7 @@
 // Streaming a synthesised song (four drum voices, bass, lead and chords) and the default game song
 // for one second of 48 kHz stereo output through a looping source; starting one of the game's songs
-// (long pad tails ring over its loop's start), as a song pick-up does, and making its clip.
+// (long pad tails ring over its loop's start), as a song pick-up does, making its clip, and making
+// the clips of all eight catalogue songs, as the game does while it starts.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -94,5 +95,15 @@ void BM_MakeGameSongClip(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Sequencer::MakeClip("deep_cave", song, 48000));
 }
 BENCHMARK(BM_MakeGameSongClip)->Unit(benchmark::kMillisecond);
+
+void BM_MakeCatalogueClips(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const game::SongCatalogue::Entry& entry : game::SongCatalogue::Entries()) {
+      benchmark::DoNotOptimize(
+          Sequencer::MakeClip(entry.name, entry.compose(), game::SongCatalogue::kSampleRate));
+    }
+  }
+}
+BENCHMARK(BM_MakeCatalogueClips)->Unit(benchmark::kMillisecond);
 
 }  // namespace
