@@ -144,8 +144,8 @@ TEST(SynthVoice, SkipResumesANoteExactlyWhereMixingWouldBe) {
   }
 }
 
-// A group mixes as one after the other, its filters and smooth tones as lanes among the other
-// voices, with notes ending at different points of a block.
+// A group mixes as one after the other, its smooth tones as lanes among the other voices, with
+// notes ending at different points of a block.
 TEST(SynthVoice, AGroupMixesExactlyAsOneAfterTheOther) {
   Instrument low;
   low.waveform = Waveform::Square;
@@ -173,34 +173,6 @@ TEST(SynthVoice, AGroupMixesExactlyAsOneAfterTheOther) {
     for (Voice& v : alone) v.Mix(one_by_one.data(), 9000);
     Voice::MixGroup(grouped, together.data(), 9000);
     EXPECT_EQ(together, one_by_one) << count;
-  }
-}
-
-TEST(SynthVoice, APairSkipsExactlyAsOneAfterTheOther) {
-  Instrument pad;
-  pad.waveform = Waveform::Triangle;
-  pad.filter = {FilterMode::LowPass, 900.0f, 0.707f};
-  NoteParams note;
-  note.gate = 0.3f;
-  struct Case {
-    Instrument first, second;
-    std::int64_t skipFirst, skipSecond;
-  };
-  const Case cases[] = {{pad, Instrument::Snare(), 5000, 700},
-                        {Instrument::ClosedHiHat(), pad, 100, 9000},
-                        {pad, Instrument::Kick(), 3000, 3000}};
-  for (const Case& c : cases) {
-    Voice a(c.first, note, kVoiceRate), b(c.second, note, kVoiceRate);
-    a.Skip(c.skipFirst);
-    b.Skip(c.skipSecond);
-    Voice pa(c.first, note, kVoiceRate), pb(c.second, note, kVoiceRate);
-    Voice::SkipPair(pa, c.skipFirst, pb, c.skipSecond);
-    std::vector<float> alone(2 * 2000, 0.0f), paired(2 * 2000, 0.0f);
-    a.Mix(alone.data(), 2000);
-    b.Mix(alone.data(), 2000);
-    pa.Mix(paired.data(), 2000);
-    pb.Mix(paired.data(), 2000);
-    EXPECT_EQ(paired, alone);
   }
 }
 

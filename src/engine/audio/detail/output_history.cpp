@@ -1,15 +1,16 @@
 #include "engine/audio/detail/output_history.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
-// Positive zeros only, so a negative zero is kept as it came.
+// Bit for bit, so a negative zero is kept as it came.
 bool Silent(const float* samples, int frames) {
   return std::all_of(samples, samples + frames,
-                     [](float v) { return v == 0.0f && !std::signbit(v); });
+                     [](float v) { return std::bit_cast<std::uint32_t>(v) == 0; });
 }
 }  // namespace
 

@@ -61,7 +61,7 @@ void Sequencer::RingingAt(std::int64_t frame, std::vector<Voice>& voices) const 
 }
 
 // In note order from the first note at or after `frame`, as a continuous play would have
-// started them. The filtered ones skip two by two, their filters side by side.
+// started them.
 void Sequencer::Ring(std::int64_t frame, std::vector<Voice>& voices) const {
   voices.clear();
   std::vector<std::int64_t> into;
@@ -75,20 +75,7 @@ void Sequencer::Ring(std::int64_t frame, std::vector<Voice>& voices) const {
     voices.emplace_back(note.instrument, note.params, sample_rate_);
     into.push_back(since);
   }
-  Voice* waiting = nullptr;
-  std::int64_t waiting_into = 0;
-  for (std::size_t i = 0; i < voices.size(); ++i) {
-    if (!voices[i].filtered()) {
-      voices[i].Skip(into[i]);
-    } else if (!waiting) {
-      waiting = &voices[i];
-      waiting_into = into[i];
-    } else {
-      Voice::SkipPair(*waiting, waiting_into, voices[i], into[i]);
-      waiting = nullptr;
-    }
-  }
-  if (waiting) waiting->Skip(waiting_into);
+  for (std::size_t i = 0; i < voices.size(); ++i) voices[i].Skip(into[i]);
 }
 
 std::int64_t Sequencer::StepFrame(const Song& song, int step) const {

@@ -132,28 +132,11 @@ void Voice::MixGroup(std::span<Voice> voices, float* out, int frames) {
     std::array<int, kGroup> m{};
     for (std::size_t j = 0; j < voices.size(); ++j) m[j] = std::clamp(n[j] - done, 0, kBlock);
     RenderTones(voices, samples, m);
-    FilterGroup(voices, samples, m);
     for (std::size_t j = 0; j < voices.size(); ++j) {
+      voices[j].filter_.Process(samples[j].data(), m[j]);
       voices[j].Finish(samples[j].data(), m[j], out + 2 * done);
     }
   }
-}
-
-void Voice::FilterGroup(std::span<Voice> voices, GroupSamples& samples,
-                        const std::array<int, kGroup>& frames) {
-  std::array<Filter*, kGroup> filters;
-  std::array<float*, kGroup> lanes;
-  std::array<int, kGroup> counts;
-  std::size_t held = 0;
-  for (std::size_t j = 0; j < voices.size(); ++j) {
-    if (!voices[j].filtered() || frames[j] == 0) continue;
-    filters[held] = &voices[j].filter_;
-    lanes[held] = samples[j].data();
-    counts[held] = frames[j];
-    ++held;
-  }
-  Filter::ProcessLanes(std::span(filters).first(held), std::span(lanes).first(held),
-                       std::span(counts).first(held));
 }
 
 // Only the filter needs the samples themselves; an unfiltered voice just moves its phases on.
@@ -178,27 +161,6 @@ void Voice::Skip(std::int64_t frames) {
   tone_.Advance(n - sweeping, increment_);
   if (noise_share_ > 0.0f) noise_.Advance(n, 0.0);
   frame_ += n;
-}
-
-void Voice::SkipPair(Voice& a, std::int64_t aFrames, Voice& b, std::int64_t bFrames) {
-  if (!a.filtered() || !b.filtered()) {
-    a.Skip(aFrames);
-    b.Skip(bFrames);
-    return;
-  }
-  std::int64_t na = std::clamp<std::int64_t>(aFrames, 0, a.length_ - a.frame_);
-  std::int64_t nb = std::clamp<std::int64_t>(bFrames, 0, b.length_ - b.frame_);
-  std::array<float, kBlock> as;
-  std::array<float, kBlock> bs;
-  for (std::int64_t done = 0; done < std::max(na, nb); done += kBlock) {
-    auto ma = static_cast<int>(std::clamp<std::int64_t>(na - done, 0, kBlock));
-    auto mb = static_cast<int>(std::clamp<std::int64_t>(nb - done, 0, kBlock));
-    a.RenderTone(as.data(), ma);
-    b.RenderTone(bs.data(), mb);
-    Filter::ProcessPair(a.filter_, as.data(), ma, b.filter_, bs.data(), mb);
-    a.frame_ += ma;
-    b.frame_ += mb;
-  }
 }
 
 }  // namespace engine

@@ -27,24 +27,17 @@ class Voice {
   // Adds the next `frames` frames into interleaved stereo `out`.
   void Mix(float* out, int frames);
   // Up to kGroup voices mixed one after another, the same samples summed in the same order, with
-  // the filtered ones' filters run as lanes of one vector.
-  static constexpr std::size_t kGroup = Filter::kMaxLanes;
-  static_assert(kGroup <= Oscillator::kMaxLanes);
+  // the smooth tones' phases stepped as lanes of vectors.
+  static constexpr std::size_t kGroup = Oscillator::kMaxLanes;
   static void MixGroup(std::span<Voice> voices, float* out, int frames);
   // Advances `frames` frames as if mixed, to resume a note part-way.
   void Skip(std::int64_t frames);
-  // a.Skip(aFrames) and b.Skip(bFrames), two filtered voices' filters run side by side.
-  static void SkipPair(Voice& a, std::int64_t aFrames, Voice& b, std::int64_t bFrames);
-  bool filtered() const { return filter_.active(); }
   bool finished() const { return frame_ >= length_; }
   std::int64_t length() const { return length_; }
 
  private:
   static constexpr int kBlock = 128;
   using GroupSamples = std::array<std::array<float, kBlock>, kGroup>;
-  // Filters the group's samples in place, `frames[j]` of voice j, all in one run of lanes.
-  static void FilterGroup(std::span<Voice> voices, GroupSamples& samples,
-                          const std::array<int, kGroup>& frames);
   int Remaining(int frames) const;
   // The next `frames` (at most kBlock) samples before the filter: tone and noise.
   void RenderTone(float* samples, int frames);
