@@ -57,36 +57,6 @@ void Voice::AddNoise(float* samples, int frames) {
   for (int i = 0; i < frames; ++i) samples[i] += (noise_.Next(0.0) - samples[i]) * share;
 }
 
-// A voice past its sweep renders its tone at one increment, as a lane of the group's oscillators.
-void Voice::RenderTones(std::span<Voice> voices, GroupSamples& samples,
-                        const std::array<int, kGroup>& frames) {
-  std::array<Oscillator*, kGroup> tones;
-  std::array<float*, kGroup> lanes;
-  std::array<int, kGroup> counts;
-  std::array<double, kGroup> increments;
-  std::array<bool, kGroup> laned{};
-  std::size_t held = 0;
-  for (std::size_t j = 0; j < voices.size(); ++j) {
-    Voice& v = voices[j];
-    if (frames[j] == 0) continue;
-    if (v.frame_ < v.sweep_frames_ || !v.tone_.Laneable(v.increment_)) {
-      v.RenderTone(samples[j].data(), frames[j]);
-      continue;
-    }
-    laned[j] = true;
-    tones[held] = &v.tone_;
-    lanes[held] = samples[j].data();
-    counts[held] = frames[j];
-    increments[held] = v.increment_;
-    ++held;
-  }
-  Oscillator::RenderLanes(std::span(tones).first(held), std::span(lanes).first(held),
-                          std::span(counts).first(held), std::span(increments).first(held));
-  for (std::size_t j = 0; j < voices.size(); ++j) {
-    if (laned[j]) voices[j].AddNoise(samples[j].data(), frames[j]);
-  }
-}
-
 void Voice::Finish(const float* samples, int frames, float* out) {
   std::array<float, kBlock> levels;
   envelope_.Levels(levels.data(), frames, frame_, inverse_rate_, note_.gate);
@@ -131,8 +101,8 @@ void Voice::MixGroup(std::span<Voice> voices, float* out, int frames) {
   for (int done = 0; done < *std::max_element(n.begin(), n.end()); done += kBlock) {
     std::array<int, kGroup> m{};
     for (std::size_t j = 0; j < voices.size(); ++j) m[j] = std::clamp(n[j] - done, 0, kBlock);
-    RenderTones(voices, samples, m);
     for (std::size_t j = 0; j < voices.size(); ++j) {
+      voices[j].RenderTone(samples[j].data(), m[j]);
       voices[j].filter_.Process(samples[j].data(), m[j]);
       voices[j].Finish(samples[j].data(), m[j], out + 2 * done);
     }

@@ -26,9 +26,8 @@ class Voice {
 
   // Adds the next `frames` frames into interleaved stereo `out`.
   void Mix(float* out, int frames);
-  // Up to kGroup voices mixed one after another, the same samples summed in the same order, with
-  // the smooth tones' phases stepped as lanes of vectors.
-  static constexpr std::size_t kGroup = Oscillator::kMaxLanes;
+  // Up to kGroup voices mixed one after another, the same samples summed in the same order.
+  static constexpr std::size_t kGroup = 16;
   static void MixGroup(std::span<Voice> voices, float* out, int frames);
   // Advances `frames` frames as if mixed, to resume a note part-way.
   void Skip(std::int64_t frames);
@@ -42,9 +41,6 @@ class Voice {
   // The next `frames` (at most kBlock) samples before the filter: tone and noise.
   void RenderTone(float* samples, int frames);
   void AddNoise(float* samples, int frames);
-  // RenderTone of each voice of the group, `frames[j]` of voice j.
-  static void RenderTones(std::span<Voice> voices, GroupSamples& samples,
-                          const std::array<int, kGroup>& frames);
   // Envelope, gain and pan over `frames` filtered samples, added into `out`; the voice moves on.
   void Finish(const float* samples, int frames, float* out);
   // Moves the pitch sweep on by one sample.
