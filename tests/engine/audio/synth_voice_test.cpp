@@ -144,38 +144,6 @@ TEST(SynthVoice, SkipResumesANoteExactlyWhereMixingWouldBe) {
   }
 }
 
-// A group mixes as one after the other, its smooth tones as lanes among the other voices, with
-// notes ending at different points of a block.
-TEST(SynthVoice, AGroupMixesExactlyAsOneAfterTheOther) {
-  Instrument low;
-  low.waveform = Waveform::Square;
-  low.filter = {FilterMode::LowPass, 1200.0f, 1.5f};
-  Instrument band = low;
-  band.filter = {FilterMode::BandPass, 900.0f, 2.0f};
-  Instrument pad;
-  pad.waveform = Waveform::Triangle;
-  pad.filter = {FilterMode::LowPass, 900.0f, 0.707f};
-  Instrument bell;
-  bell.envelope = {0.01f, 0.05f, 0.3f, 0.02f};
-  const Instrument kinds[] = {
-      Instrument::Kick(), Instrument::Snare(), low, band, Instrument::ClosedHiHat(), pad, bell};
-  for (std::size_t count : {3u, 4u, 5u, 7u, 11u, 16u}) {
-    std::vector<Voice> alone, grouped;
-    for (std::size_t j = 0; j < count; ++j) {
-      NoteParams note;
-      note.frequency = 110.0f * static_cast<float>(j + 1);
-      note.gate = 0.01f * static_cast<float>(j + 1);
-      note.seed = j + 1;
-      alone.emplace_back(kinds[(j * 3) % std::size(kinds)], note, kVoiceRate);
-      grouped.push_back(alone.back());
-    }
-    std::vector<float> one_by_one(2 * 9000, 0.0f), together(2 * 9000, 0.0f);
-    for (Voice& v : alone) v.Mix(one_by_one.data(), 9000);
-    Voice::MixGroup(grouped, together.data(), 9000);
-    EXPECT_EQ(together, one_by_one) << count;
-  }
-}
-
 // The jump effect glides up an octave onto 880 Hz.
 TEST(SynthVoice, ExampleEffectSweepsUpAndEndsOnTime) {
   auto jump = audio_test::ExampleJumpEffect(kVoiceRate);

@@ -3,16 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 namespace engine {
-
-namespace {
-
-// Four frames' samples; each operator works lane by lane, rounding as the scalar one does.
-using VoiceLanes = float __attribute__((vector_size(16)));
-
-}  // namespace
 
 Voice::Voice(const Instrument& instrument, const NoteParams& note, int sampleRate)
     : envelope_(instrument.envelope),
@@ -62,21 +54,7 @@ void Voice::Finish(const float* samples, int frames, float* out) {
   envelope_.Levels(levels.data(), frames, frame_, inverse_rate_, note_.gate);
   frame_ += frames;
   const float gain = gain_, left = note_.left, right = note_.right;
-  int i = 0;
-  for (; i + 4 <= frames; i += 4) {
-    VoiceLanes s, level, low, high;
-    std::memcpy(&s, samples + i, sizeof s);
-    std::memcpy(&level, levels.data() + i, sizeof level);
-    s = s * level * gain;
-    const VoiceLanes l = s * left, r = s * right;
-    std::memcpy(&low, out + 2 * i, sizeof low);
-    std::memcpy(&high, out + 2 * i + 4, sizeof high);
-    low += __builtin_shufflevector(l, r, 0, 4, 1, 5);
-    high += __builtin_shufflevector(l, r, 2, 6, 3, 7);
-    std::memcpy(out + 2 * i, &low, sizeof low);
-    std::memcpy(out + 2 * i + 4, &high, sizeof high);
-  }
-  for (; i < frames; ++i) {
+  for (int i = 0; i < frames; ++i) {
     float s = samples[i] * levels[i] * gain;
     out[2 * i] += s * left;
     out[2 * i + 1] += s * right;
@@ -91,21 +69,6 @@ void Voice::Mix(float* out, int frames) {
     RenderTone(samples.data(), m);
     filter_.Process(samples.data(), m);
     Finish(samples.data(), m, out + 2 * done);
-  }
-}
-
-void Voice::MixGroup(std::span<Voice> voices, float* out, int frames) {
-  std::array<int, kGroup> n{};
-  for (std::size_t j = 0; j < voices.size(); ++j) n[j] = voices[j].Remaining(frames);
-  GroupSamples samples;
-  for (int done = 0; done < *std::max_element(n.begin(), n.end()); done += kBlock) {
-    std::array<int, kGroup> m{};
-    for (std::size_t j = 0; j < voices.size(); ++j) m[j] = std::clamp(n[j] - done, 0, kBlock);
-    for (std::size_t j = 0; j < voices.size(); ++j) {
-      voices[j].RenderTone(samples[j].data(), m[j]);
-      voices[j].filter_.Process(samples[j].data(), m[j]);
-      voices[j].Finish(samples[j].data(), m[j], out + 2 * done);
-    }
   }
 }
 

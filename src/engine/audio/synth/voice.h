@@ -1,9 +1,6 @@
 #pragma once
 // One sounding note of an instrument, rendered sample by sample from its start.
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "engine/audio/synth/detail/oscillator.h"
 #include "engine/audio/synth/filter.h"
@@ -26,9 +23,6 @@ class Voice {
 
   // Adds the next `frames` frames into interleaved stereo `out`.
   void Mix(float* out, int frames);
-  // Up to kGroup voices mixed one after another, the same samples summed in the same order.
-  static constexpr std::size_t kGroup = 16;
-  static void MixGroup(std::span<Voice> voices, float* out, int frames);
   // Advances `frames` frames as if mixed, to resume a note part-way.
   void Skip(std::int64_t frames);
   bool finished() const { return frame_ >= length_; }
@@ -36,7 +30,6 @@ class Voice {
 
  private:
   static constexpr int kBlock = 128;
-  using GroupSamples = std::array<std::array<float, kBlock>, kGroup>;
   int Remaining(int frames) const;
   // The next `frames` (at most kBlock) samples before the filter: tone and noise.
   void RenderTone(float* samples, int frames);

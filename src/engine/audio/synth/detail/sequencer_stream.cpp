@@ -34,12 +34,8 @@ void SequencerStream::StartDueNotes() {
   }
 }
 
-// A group at a time, in order: each sample sums the voices as one by one would.
 void SequencerStream::MixVoices(float* out, int frames) {
-  std::span<Voice> all(voices_);
-  for (std::size_t k = 0; k < all.size(); k += Voice::kGroup) {
-    Voice::MixGroup(all.subspan(k, std::min(Voice::kGroup, all.size() - k)), out, frames);
-  }
+  for (Voice& voice : voices_) voice.Mix(out, frames);
 }
 
 void SequencerStream::Read(float* interleaved, int frames) {
