@@ -213,7 +213,8 @@ engine::Sprite HazardArt::BlackHole() {
           float cs = d.x / len, sn = d.y / len;
           float cos3 = 4 * cs * cs * cs - 3 * cs, sin3 = 3 * sn - 4 * sn * sn * sn;
           float turn = 7 * std::log(r);
-          float arm = 0.5f + 0.5f * (sin3 * std::cos(turn) + cos3 * std::sin(turn));
+          // Rounding can take the sum a hair past -1, and the root of a negative arm is NaN.
+          float arm = std::max(0.0f, 0.5f + 0.5f * (sin3 * std::cos(turn) + cos3 * std::sin(turn)));
           float glow = arm * std::sqrt(arm) * std::clamp((1 - r) * 2.2f, 0.0f, 1.0f);
           float t = std::clamp(1 - r, 0.0f, 1.0f);
           float halo = 0.75f * t * t * (3 - 2 * t) * (1 - std::min(glow * 1.2f, 1.0f));

@@ -106,6 +106,20 @@ TEST(CaveArtTest, PicturesKeepTheirWorldSizeAtTwicePixels) {
   }
 }
 
+// Every pixel inside the halo's fade is drawn: rounding once left unpainted specks in the swirl.
+TEST(CaveArtTest, TheBlackHoleSwirlHasNoSpecks) {
+  const PixelBuffer& hole = game::HazardArt::BlackHole().texture()->pixels();
+  float radius = static_cast<float>(hole.width()) / 2, inner = radius * 0.9f;
+  int specks = 0;
+  for (int y = 0; y < hole.height(); ++y) {
+    for (int x = 0; x < hole.width(); ++x) {
+      float dx = static_cast<float>(x) + 0.5f - radius, dy = static_cast<float>(y) + 0.5f - radius;
+      if (dx * dx + dy * dy < inner * inner && hole.Get(x, y).a == 0) ++specks;
+    }
+  }
+  EXPECT_EQ(specks, 0);
+}
+
 TEST(CaveArtTest, EachPictureIsDrawnOnce) {
   EXPECT_EQ(CaveArt::Rock(64).texture(), CaveArt::Rock(64).texture());
   EXPECT_NE(CaveArt::Spike(64, false).texture(), CaveArt::Spike(64, true).texture());
