@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/assets/ui_art.h"
 #include "game/scene/panel_palette.h"
+#include "game/scene/ui_builder.h"
 #include "game/services/button_cross_play.h"
 #include "game/services/cross_promotion_manager.h"
 #include "game/services/leaderboard_panel.h"
@@ -63,6 +64,15 @@ engine::Text& Label(engine::Scene& scene, std::string name, engine::GameObject& 
   return label;
 }
 
+// Lines of plain text from the top left of their box.
+engine::Text& List(engine::GameObject& card, const std::string& name, Vec2 position, Vec2 size,
+                   float fontSize) {
+  engine::Text& list = UiBuilder::Label(card, name, "", UiBuilder::kCenter, position, size,
+                                        fontSize, engine::TextAnchor::UpperLeft);
+  list.bold = false;
+  return list;
+}
+
 engine::Button& PlainButton(engine::Scene& scene, std::string name, engine::GameObject& parent,
                             Vec2 position, Vec2 size, engine::Color color) {
   engine::GameObject& object = Rect(scene, std::move(name), parent, position, size).gameObject();
@@ -115,27 +125,22 @@ void ServiceObjects::BuildPromotionBubble(engine::Scene& scene, engine::GameObje
 }
 
 void ServiceObjects::BuildLeaderboardPanel(engine::Scene& scene) {
+  using B = UiBuilder;
   engine::GameObject& root = scene.CreateObject("LeaderboardCanvas");
   root.AddComponent<engine::RectTransform>();
   root.AddComponent<engine::Canvas>().sortingOrder = kLeaderboardSortingOrder;
   auto& board = root.AddComponent<LeaderboardPanel>();
   // The whole screen: it dims what lies behind and keeps presses from reaching its buttons.
-  engine::RectTransform& cover = Rect(scene, "panel-leaderboard", root, {0, 0}, {0, 0});
-  cover.anchorMin = {0, 0};
-  cover.anchorMax = {1, 1};
-  cover.gameObject().AddComponent<engine::Image>().color = PanelPalette::kDim;
-  engine::GameObject& panel =
-      Rect(scene, "leaderboard-card", cover.gameObject(), {0, 0}, {620, 560}).gameObject();
-  panel.AddComponent<engine::Image>().color = engine::Color{0.08f, 0.08f, 0.12f, 0.94f};
-  Label(scene, "txt-leaderboard-title", panel, {0, 240}, {580, 50}, "LEADERBOARD", 34).alignment =
-      engine::TextAnchor::MiddleCenter;
-  board.scoresText = &Label(scene, "txt-leaderboard-scores", panel, {-135, 10}, {300, 380}, "", 20);
-  board.achievementsText =
-      &Label(scene, "txt-leaderboard-achievements", panel, {160, 10}, {270, 380}, "", 18);
-  engine::Button& close = PlainButton(scene, "btn-leaderboard-close", panel, {0, -230}, {160, 56},
-                                      engine::Color{0.9f, 0.3f, 0.3f, 1});
-  Label(scene, "txt-leaderboard-close", close.gameObject(), {0, 0}, {150, 46}, "CLOSE", 24)
-      .alignment = engine::TextAnchor::MiddleCenter;
+  engine::Image& cover = B::Backdrop(root, "panel-leaderboard", PanelPalette::kDim);
+  // A card like every other panel's, with a button that clicks like every other.
+  engine::GameObject& card = B::Card(cover.gameObject(), "leaderboard-card", B::kCenter, {0, 0},
+                                     {620, 560}, PanelPalette::kCard)
+                                 .gameObject();
+  B::Label(card, "txt-leaderboard-title", "LEADERBOARD", B::kTop, {0, -50}, {580, 60}, 40);
+  board.scoresText = &List(card, "txt-leaderboard-scores", {-135, -10}, {300, 360}, 20);
+  board.achievementsText = &List(card, "txt-leaderboard-achievements", {160, -10}, {270, 360}, 18);
+  engine::Button& close = B::Button(card, "btn-leaderboard-close", "CLOSE", B::kBottom, {0, 50},
+                                    {200, 60}, PanelPalette::kRed);
   close.onClick.Subscribe(&board, [&board] { board.Hide(); });
   board.panel = &cover.gameObject();
 }

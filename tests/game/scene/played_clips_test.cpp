@@ -5,18 +5,22 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/bot/button_locator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/frame_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/static_value.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/ui_system.h"
 #include "game/audio/sound_manager.h"
 #include "game/balls/hero.h"
 #include "game/balls/hero_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
+#include "game/services/game_center_manager.h"
 #include "support/temp_folder.h"
 
 namespace played_clips {
@@ -85,6 +89,17 @@ class PlayedClipsTest : public ::testing::Test {
     scene().input().BeginFrame();
     scene().input().KeyPress(engine::Key::Space);
     scene().input().KeyRelease(engine::Key::Space);
+    scene().RunFrame(1.0f / 60);
+  }
+  // A press and release where the button is drawn, in one frame, as a quick click comes.
+  void ClickButton(const char* name) {
+    app::ButtonLocator locator(scene(), scene().Service<engine::UiSystem>());
+    std::optional<std::pair<int, int>> at = locator.Find(name);
+    ASSERT_TRUE(at) << name << " cannot be pressed";
+    engine::Vec2 pixel{static_cast<float>(at->first), static_cast<float>(at->second)};
+    scene().input().BeginFrame();
+    scene().input().PointerPress(pixel);
+    scene().input().PointerRelease(pixel);
     scene().RunFrame(1.0f / 60);
   }
   Hero& Ball() { return *HeroManager::instance()->heroes().front(); }
@@ -159,6 +174,19 @@ TEST_F(PlayedClipsTest, EachPlayEventPlaysItsOwnClip) {
 TEST_F(PlayedClipsTest, FramesWithoutATapPlayNoHop) {
   EXPECT_FALSE(Holds(PlayedBy([] {}), "hop"));
   EXPECT_TRUE(Holds(PlayedBy([&] { Tap(); }), "hop"));
+}
+
+// Too short to outlast a frame, so the watch never sees it: the source keeps the clip it played.
+TEST_F(PlayedClipsTest, TheLeaderboardsCloseClicksLikeEveryOtherButton) {
+  game::GameCenterManager::instance()->GC_ShowLeaderboard();
+  Frames(1);
+  ClickButton("btn-leaderboard-close");
+  bool clicked = false;
+  for (const engine::AudioSource* source : game::SoundManager::instance()->efxSource) {
+    clicked = clicked || (source->clip() && source->clip()->name() == "click");
+  }
+  EXPECT_TRUE(clicked);
+  EXPECT_FALSE(scene().Find("btn-leaderboard-close"));
 }
 
 }  // namespace played_clips
