@@ -1,16 +1,15 @@
 #include "engine/audio/detail/output_history.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
+#include <cmath>
 
 namespace engine {
 
 namespace {
-// Bit for bit, so a negative zero is kept as it came.
+// Positive zeros only, so a negative zero is kept as it came.
 bool Silent(const float* samples, int frames) {
   return std::all_of(samples, samples + frames,
-                     [](float v) { return std::bit_cast<std::uint32_t>(v) == 0; });
+                     [](float v) { return v == 0.0f && !std::signbit(v); });
 }
 }  // namespace
 
