@@ -45,4 +45,26 @@ TEST(CommandLineTest, RefusesBadInputWithASentence) {
   }
 }
 
+TEST(CommandLineTest, ReadsSecondsAsPlainDecimals) {
+  struct Case {
+    std::string text;
+    double seconds;  // 0: refused
+  };
+  std::vector<Case> cases = {
+      {"2.5", 2.5}, {"1e3", 1000}, {"5.", 5},  {".25", 0.25}, {"1e+1", 10}, {" 5", 0},
+      {"+5", 0},    {"0x10", 0},   {"inf", 0}, {"nan", 0},    {"1e400", 0}, {"0", 0},
+      {"-1", 0},    {"1e7", 0},    {"e5", 0},  {".", 0},      {"2.5s", 0},  {"1-2", 0},
+  };
+  for (const Case& c : cases) {
+    auto result = CommandLine::Parse({"--headless", "--seconds", c.text});
+    if (c.seconds > 0) {
+      ASSERT_TRUE(result.options) << c.text << ": " << result.error;
+      EXPECT_EQ(result.options->seconds, c.seconds) << c.text;
+    } else {
+      EXPECT_FALSE(result.options) << c.text;
+      EXPECT_EQ(result.error, "--seconds needs a positive number, not '" + c.text + "'");
+    }
+  }
+}
+
 }  // namespace

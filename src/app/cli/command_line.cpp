@@ -1,6 +1,8 @@
 #include "app/cli/command_line.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -12,6 +14,19 @@ template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Plain decimals only ("2.5", "1e3"): strtod alone would also take leading spaces, a leading '+'
+// and hexadecimal. The program keeps the C locale, so the point is always '.'.
+bool ParseDecimal(const std::string& text, double& out) {
+  if (text.empty() || text.front() == '+' ||
+      text.find_first_not_of("0123456789.eE+-") != std::string::npos) {
+    return false;
+  }
+  errno = 0;
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return errno == 0 && end == text.c_str() + text.size();
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -37,7 +52,7 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--seconds",
        [](Options& o, const std::string& v) {
          double s = 0;
-         bool ok = ParseNumber(v, s) && s > 0 && s < 1e7;
+         bool ok = ParseDecimal(v, s) && s > 0 && s < 1e7;
          if (ok) o.seconds = s;
          return NeedPositive(ok, "--seconds", v);
        }},

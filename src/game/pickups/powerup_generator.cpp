@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <string_view>
+#include <cstdio>
 
 #include "engine/core/game_object.h"
 #include "engine/core/instance_lookup.h"
@@ -57,16 +56,12 @@ engine::GameObject* PowerupGenerator::GetCollection() {
 }
 
 // The developers' trace of each collection draw, kept in memory so runs stay quiet; written as a
-// stream writes it (six significant digits), in a buffer on the stack.
+// stream writes it (six significant digits, the C locale's point), in a buffer on the stack.
 void PowerupGenerator::LogDraw(int count, float chance, bool hit) {
   std::array<char, 64> line;
-  char* end = line.data() + line.size();
-  char* at = std::to_chars(line.data(), end, count).ptr;
-  *at++ = ',';
-  at = std::to_chars(at, end, chance, std::chars_format::general, 6).ptr;
-  std::string_view verdict = hit ? ",True" : ",False";
-  at = std::copy(verdict.begin(), verdict.end(), at);
-  engine::DebugLog::Write({line.data(), static_cast<std::size_t>(at - line.data())});
+  int length = std::snprintf(line.data(), line.size(), "%d,%.6g,%s", count,
+                             static_cast<double>(chance), hit ? "True" : "False");
+  engine::DebugLog::Write({line.data(), static_cast<std::size_t>(length)});
 }
 
 const engine::Template* PowerupGenerator::ChooseCollection() {
