@@ -22,8 +22,12 @@ endforeach()
 add_custom_target(quibbo_web_data DEPENDS ${web_fonts})
 add_dependencies(quibbo quibbo_web_data)
 
-set_target_properties(quibbo PROPERTIES SUFFIX .html LINK_DEPENDS "${web_fonts}")
-# Emscripten 3.1.6 crashes minifying the page (it hands htmlmin its options as one list).
+set_target_properties(quibbo PROPERTIES SUFFIX .html LINK_DEPENDS
+  "${web_fonts};${PROJECT_SOURCE_DIR}/web/pre.js;${PROJECT_SOURCE_DIR}/web/shell.html")
+# Emscripten 3.1.6 crashes minifying the page (it hands htmlmin its options as one list). The page
+# is our own shell; pre.js mounts the saves from IndexedDB, and FS lets the browser test read them.
 target_link_options(quibbo PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMINIFY_HTML=0 -lidbfs.js
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
+  "SHELL:--shell-file ${PROJECT_SOURCE_DIR}/web/shell.html"
+  -sEXPORTED_RUNTIME_METHODS=FS -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMINIFY_HTML=0 -lidbfs.js
   "SHELL:--preload-file ${web_data_dir}@/")

@@ -11,6 +11,10 @@
 #include <random>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/browser.h"
+#endif
+
 namespace engine {
 namespace {
 
@@ -90,7 +94,12 @@ bool Publish(const AtomicFile::Target& target, const std::string& temp, std::str
     return false;
   }
   // The rename is only durable once the folder entry itself reaches the disk.
-  return SyncFolder(target.folder, error);
+  if (!SyncFolder(target.folder, error)) return false;
+#ifdef __EMSCRIPTEN__
+  // A page's files live in memory until the browser's lasting store has a copy.
+  Browser::KeepSavedFiles();
+#endif
+  return true;
 }
 
 // A rename would replace a device or FIFO too (/dev/null given as a screenshot, for root): only

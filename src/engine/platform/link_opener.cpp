@@ -9,6 +9,10 @@
 #include "engine/platform/detail/link_policy.h"
 #include "engine/platform/files.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/browser.h"
+#endif
+
 namespace engine {
 namespace {
 
@@ -77,11 +81,17 @@ bool LinkOpener::Hand(const std::string& link) {
     recorded_.push_back(link);
     return true;
   }
+#ifdef __EMSCRIPTEN__
+  // SDL's opener would give the new tab a handle on the game's page.
+  Browser::OpenTab(link);
+  return true;
+#else
   if (SDL_OpenURL(link.c_str()) != 0) {
     std::fprintf(stderr, "quibbo: could not open link %s: %s\n", link.c_str(), SDL_GetError());
     return false;
   }
   return true;
+#endif
 }
 
 }  // namespace engine

@@ -52,9 +52,12 @@ void ShareBridge::StartActivity(const Chooser& chooser) {
   if (auto text = intent.extras.find(EXTRA_TEXT); text != intent.extras.end()) {
     clipboard_.SetText(text->second);
   }
+  // A page's picture stays in its own files, where no viewer of the player's can open it.
+#ifndef __EMSCRIPTEN__
   if (auto stream = intent.extras.find(EXTRA_STREAM); stream != intent.extras.end()) {
     OpenStream(stream->second);
   }
+#endif
 }
 
 void ShareBridge::Note(std::string_view call, std::string_view arguments) {

@@ -19,7 +19,8 @@ class FontLocator {
   std::string Find(const std::string& family, bool bold) const;
 
  private:
-  _FcConfig* config_;
+  // Never set in the browser build, whose fonts come at fixed paths in the page's data.
+  [[maybe_unused]] _FcConfig* config_;
 };
 
 }  // namespace engine
