@@ -1,7 +1,7 @@
 #pragma once
 // The root of a tree of interface elements, drawn above the world in screen space. Its object
-// carries a RectTransform that the interface keeps at the canvas size (640 units high, 640 ×
-// aspect wide); canvases draw in order of sortingOrder, then of enabling.
+// carries a RectTransform that the interface keeps at the canvas size (see CanvasSpace);
+// canvases draw in order of sortingOrder, then of enabling.
 #include "engine/core/component.h"
 #include "engine/ui/canvas_space.h"
 

@@ -19,12 +19,14 @@ struct AspectCase {
   int width;
   int height;
   float canvasWidth;
+  float canvasHeight;
 };
 
 class RectAspectTest : public UiFixture, public ::testing::WithParamInterface<AspectCase> {};
 using RectTransformTest = UiFixture;
 
-// The same layout on every window: 640 units high, anchors pin elements to edges and corners.
+// The same layout on every window: 640 units high (or at least 840 wide, taller for a narrow
+// window), anchors pin elements to edges and corners.
 TEST_P(RectAspectTest, AnchorsPlaceElementsOnEveryAspect) {
   const AspectCase& c = GetParam();
   UseOutput(c.width, c.height);
@@ -42,21 +44,23 @@ TEST_P(RectAspectTest, AnchorsPlaceElementsOnEveryAspect) {
   });
   Frames(1);
   float half = c.canvasWidth / 2;
-  EXPECT_NEAR(ui.space().size().x, c.canvasWidth, 0.01f);
+  float top = c.canvasHeight / 2;
+  ExpectNear(ui.space().size(), {c.canvasWidth, c.canvasHeight});
   auto corners = corner->GetWorldCorners();
-  ExpectNear(corners[0], {half - 110, 260});
-  ExpectNear(corners[2], {half - 10, 310});
+  ExpectNear(corners[0], {half - 110, top - 60});
+  ExpectNear(corners[2], {half - 10, top - 10});
   EXPECT_NEAR(stretch->width(), c.canvasWidth - 20, 0.01f);
-  EXPECT_NEAR(stretch->height(), 600, 0.01f);
-  ExpectNear(nested->GetWorldCorners()[0], {-half + 10 + 5, -300 + 5});
-  ExpectNear(nested->localPosition(), {-(c.canvasWidth - 20) / 2 + 5, -300 + 5});
+  EXPECT_NEAR(stretch->height(), c.canvasHeight - 40, 0.01f);
+  ExpectNear(nested->GetWorldCorners()[0], {-half + 10 + 5, -top + 20 + 5});
+  ExpectNear(nested->localPosition(), {-(c.canvasWidth - 20) / 2 + 5, -(top - 20) + 5});
   ExpectNear(corner->anchoredPosition(), {-10, -10});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RectAspectTest,
-                         ::testing::Values(AspectCase{960, 640, 960}, AspectCase{1280, 640, 1280},
-                                           AspectCase{800, 600, 853.333f},
-                                           AspectCase{480, 640, 480}));
+                         ::testing::Values(AspectCase{960, 640, 960, 640},
+                                           AspectCase{1280, 640, 1280, 640},
+                                           AspectCase{800, 600, 853.333f, 640},
+                                           AspectCase{480, 640, 840, 1120}));
 
 TEST_F(RectTransformTest, AnchoredPositionSurvivesAResize) {
   RectTransform* corner = nullptr;

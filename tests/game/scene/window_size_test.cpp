@@ -1,6 +1,7 @@
 // The view follows the window: a resize in the middle of a run, a very wide window and a
 // fullscreen toggle on and off leave the cave whole across the view and the interface laid out
 // for the new size.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -55,9 +56,10 @@ class WindowSizeTest : public PlayedGame {
       EXPECT_TRUE(behind) << "no background strip at x " << x;
     }
   }
-  // The HUD hugs the corners of the new output.
+  // The HUD hugs the corners of the new output: 52 canvas units in, a canvas 640 units high or,
+  // on a narrow output, 840 wide.
   void ExpectHudAtTheCorners(Size size) {
-    float k = static_cast<float>(size.height) / 640;
+    float k = std::min(static_cast<float>(size.height) / 640, static_cast<float>(size.width) / 840);
     auto pause = Locate("btnHudPause");
     auto sound = Locate("btnHudSound");
     ASSERT_TRUE(pause && sound);

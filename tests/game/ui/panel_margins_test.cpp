@@ -238,8 +238,8 @@ TEST_P(PanelMarginsTest, TextsAndControlsKeepClearOfEachOtherAndOfTheirCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PanelMarginsTest,
-                         ::testing::Values(Size{960, 640}, Size{1024, 768}, Size{1280, 300},
-                                           Size{1920, 1080}),
+                         ::testing::Values(Size{640, 640}, Size{960, 640}, Size{1024, 768},
+                                           Size{1280, 300}, Size{1920, 1080}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);
