@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/pixel_buffer.h"
+#include "engine/render/texture_cells.h"
 
 namespace engine {
 
@@ -22,10 +23,19 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int width() const { return pixels_.width(); }
   int height() const { return pixels_.height(); }
   const PixelBuffer& pixels() const { return pixels_; }
+  // Every pixel fully opaque, so a draw without a see-through tint needs no blending.
+  bool opaque() const { return opaque_; }
+  // Every row one colour (a vertical gradient), so it can be filled as coloured triangles.
+  bool rowsFlat() const { return rows_flat_; }
+  // Its clear, flat and mixed parts, when it is large and has parts to leave out or fill.
+  const TextureCells& cells() const { return cells_; }
 
  private:
   PixelBuffer pixels_;
   std::uint64_t serial_;
+  bool opaque_;
+  bool rows_flat_;
+  TextureCells cells_;
 };
 
 }  // namespace engine

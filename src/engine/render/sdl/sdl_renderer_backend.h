@@ -1,6 +1,7 @@
 #pragma once
 // Drawing through an SDL_Renderer: the window's backend builds on it. Upright textured quads go
-// through SDL's copy, everything else through its geometry.
+// through SDL's copy, everything else through its geometry; quads of textures whose rows are
+// each one colour are filled as coloured triangles, and opaque drawing is not blended.
 #include <vector>
 
 #include "engine/render/render_backend.h"
@@ -8,6 +9,9 @@
 
 struct SDL_Renderer;
 struct SDL_Vertex;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -38,10 +42,16 @@ class SdlRendererBackend : public RenderBackend {
 
  private:
   bool BlitRect(const Texture& texture, const Quad& corners, ScreenRect uv, Color tint);
+  void CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip);
+  void CopyPieces(const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
+                  const SDL_FRect& dst, int flip, Color tint);
+  void FillRows(const Texture& texture, const Quad& corners, ScreenRect uv, Color tint);
 
   SDL_Renderer* renderer_;
   TextureUploads uploads_{renderer_};
   std::vector<SDL_Vertex> scratch_;
+  std::vector<Vertex> gradient_vertices_;
+  std::vector<int> gradient_indices_;
 };
 
 }  // namespace engine

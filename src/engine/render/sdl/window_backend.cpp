@@ -6,6 +6,10 @@ namespace engine {
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(const char* title, int width, int height,
                                                      std::string& error) {
+  // 2-D drawing tests no depth and no stencil: without those buffers the GL rasteriser also
+  // drops what an opaque figure covers whole.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   SDL_Window* window =
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
