@@ -17,6 +17,8 @@ const kFrameWorkBudgetMs = 4;
 // The page is 960 x 640 CSS pixels, as the desktop window: the title's PLAY sits at its middle.
 const kView = { width: 960, height: 640, hasTouch: true };
 const kPlay = { x: 480, y: 330 };
+// The title's TWITTER button, a link.
+const kLink = { x: 381, y: 583 };
 // Where taps land during play: open cave, away from the pause and sound buttons.
 const kOpen = { x: 640, y: 420 };
 
@@ -180,6 +182,21 @@ async function rises(page, press) {
   return highest < before - 15;
 }
 
+// Clicks the link button and reports whether a new tab came that cannot reach back into the
+// game's page (the browser's own record of the tab says so).
+async function opensALoneTab(browser, page) {
+  const opened = new Promise((resolve) => browser.once('targetcreated', resolve));
+  await page.mouse.click(kLink.x, kLink.y);
+  const tab = await Promise.race([opened, sleep(10000).then(() => null)]);
+  if (!tab || tab.type() !== 'page') return false;
+  const session = await browser.target().createCDPSession();
+  const { targetInfos } = await session.send('Target.getTargets');
+  await session.detach();
+  const info = targetInfos.find((target) => target.url === tab.url());
+  await (await tab.page()).close();
+  return info !== undefined && info.canAccessOpener === false;
+}
+
 async function playAsAPlayer(browser, errors, figures) {
   const page = await openGame(browser, errors, null);
   figures.firstDrawMs = await firstDrawMs(page);
@@ -189,6 +206,7 @@ async function playAsAPlayer(browser, errors, figures) {
     return yellowAround(shot, kPlay) > 0.5 ? shot : null;
   }, 30);
   check(title !== null && colourCount(title) > 50, 'the title shows, with its PLAY button');
+  check(await opensALoneTab(browser, page), 'a link button opens a new tab with no hold on the game');
   await page.mouse.click(kPlay.x, kPlay.y);
   // SDL's page code resumes the sound on the first press, as browsers require.
   const sounding = await waitFor(
@@ -242,9 +260,10 @@ async function findTheBestAgain(browser, errors, best) {
 async function main() {
   const figures = { gzipped: gzippedSize(site) };
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quibbo-chromium-'));
+  // Every address but loopback goes to a closed port: the links a test opens reach no one.
   const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 '--user-data-dir=' + profile];
+                 '--proxy-server=127.0.0.1:9', '--user-data-dir=' + profile];
   // Chromium's sandbox refuses to start as root; as anyone else it stays on.
   if (process.getuid() === 0) flags.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
