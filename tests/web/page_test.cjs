@@ -1,7 +1,7 @@
 'use strict';
-// Plays the browser build in headless Chromium as a player would: the page draws, PLAY starts a
-// run, a click, a touch and Space each make the ball rise, a best score survives a reload, and
-// the page raises no error. Prints the download size, the first drawn frame and the frame work.
+// Plays the browser build in headless Chromium as a player would: the page draws, a link opens a
+// tab of its own, PLAY starts a run, a click, a touch and Space each make the ball rise, a best
+// score survives a reload, a refused save is said, and the page raises no other error. Prints the download size, the first drawn frame and the frame work.
 // Usage: node page_test.cjs URL SITE_FOLDER (scripts/web-test serves the site and runs it).
 const fs = require('fs');
 const os = require('os');
@@ -239,6 +239,14 @@ async function keepABest(browser, errors, figures) {
   }, 240);
   figures.frameWorkMs = await page.evaluate(() => window.quibboProbe.frameWorkMs);
   check(best !== null, 'an autoplayed run leaves a best score in the browser\'s store');
+  // From now on the lasting store refuses every copy: the next save must say so in the console.
+  await page.evaluate(() => {
+    window.Module.FS.syncfs = (populate, done) => done(new Error('the store is full'));
+  });
+  const refused = 'the browser did not keep the saved progress: the store is full';
+  const said = await waitFor(() => errors.some((error) => error.includes(refused)), 240);
+  check(said !== null, 'a save the browser refuses is said in the console');
+  errors.splice(0, errors.length, ...errors.filter((error) => !error.includes(refused)));
   await page.close();
   return best;
 }
