@@ -15,6 +15,7 @@
 #include "app/drivers/headless_driver.h"
 #include "app/drivers/window_icon.h"
 #include "engine/render/fill_count.h"
+#include "game/assets/art_cache.h"
 #include "game/ui/gui_manager.h"
 
 namespace app {
@@ -317,6 +318,11 @@ WindowDriver::FrameEnd WindowDriver::Frame(engine::Runtime& runtime) {
   }
   still_frames_ = 0;
   drawn_ = renderer.framesDrawn();
+#ifndef __EMSCRIPTEN__
+  // Once the first picture is up (having painted the art it shows), the rest of the art is
+  // painted beside the frames; the browser, on one thread, paints each where it is first drawn.
+  if (!art_painter_) art_painter_.emplace(game::ArtCache::Textures());
+#endif
   if (timing_) {
     timing_->Presented();
     draws_ += static_cast<double>(renderer.painter()->draws() - draws_before);
@@ -325,6 +331,7 @@ WindowDriver::FrameEnd WindowDriver::Frame(engine::Runtime& runtime) {
 }
 
 void WindowDriver::Finish(engine::Runtime& runtime) {
+  art_painter_.reset();
   TakeScreenshot(runtime);
   ReportPresents(runtime);
 }

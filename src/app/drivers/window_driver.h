@@ -18,6 +18,7 @@
 #include "app/cli/command_line.h"
 #include "app/drivers/present_timing.h"
 #include "app/drivers/touch_pointer.h"
+#include "engine/render/background_painter.h"
 #include "engine/render/fill_count.h"
 #include "engine/render/sdl/window_backend.h"
 #include "engine/runtime/runtime.h"
@@ -71,6 +72,8 @@ class WindowDriver {
   std::vector<SDL_GameController*> pads_;
   std::optional<Autoplay> bot_;
   std::optional<PresentTiming> timing_;
+  // Paints the art the first picture did not show.
+  std::optional<engine::BackgroundPainter> art_painter_;
   TouchPointer touch_;
   // Frames run, real seconds since the first, the counter at the last frame, and how many
   // frames the renderer had drawn then.

@@ -11,4 +11,12 @@ const engine::Sprite& ArtCache::Get(const std::string& key,
   return sprites_->emplace(key, make()).first->second;
 }
 
+std::vector<std::shared_ptr<const engine::Texture>> ArtCache::Textures() {
+  std::vector<std::shared_ptr<const engine::Texture>> textures;
+  for (const auto& [key, sprite] : sprites_.get()) {
+    if (sprite) textures.push_back(sprite.texture());
+  }
+  return textures;
+}
+
 }  // namespace game

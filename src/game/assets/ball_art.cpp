@@ -77,13 +77,16 @@ void DrawPattern(engine::PixelBuffer& pixels, const BallArt::Look& look, float r
 
 }  // namespace
 
+// Painted when first drawn: the first screen shows one skin of the catalogue.
 engine::Sprite BallArt::Skin(const Look& look, int size) {
-  float r = static_cast<float>(size) * 0.5f;
-  engine::PixelBuffer pixels(size, size);
-  engine::PixelPainter::FillCircle(pixels, {r, r}, r - 1, look.body);
-  DrawPattern(pixels, look, r);
-  engine::PixelPainter::FillCircle(pixels, {r * 0.7f, r * 0.65f}, r * 0.22f, {1, 1, 1, 0.45f});
-  return engine::Sprite(engine::Texture::Create(std::move(pixels)));
+  return engine::Sprite(engine::Texture::Deferred(size, size, [look, size] {
+    float r = static_cast<float>(size) * 0.5f;
+    engine::PixelBuffer pixels(size, size);
+    engine::PixelPainter::FillCircle(pixels, {r, r}, r - 1, look.body);
+    DrawPattern(pixels, look, r);
+    engine::PixelPainter::FillCircle(pixels, {r * 0.7f, r * 0.65f}, r * 0.22f, {1, 1, 1, 0.45f});
+    return pixels;
+  }));
 }
 
 }  // namespace game

@@ -24,8 +24,9 @@ int Pixels(float units, float ppu = kPpu) {
   return std::max(1, static_cast<int>(std::lround(units * ppu)));
 }
 
-engine::Sprite Whole(PixelBuffer pixels, float ppu = kPpu) {
-  return engine::Sprite(engine::Texture::Create(std::move(pixels)), ppu);
+// Painted when first drawn: most of the cave is off the first screen.
+engine::Sprite CaveSprite(int width, int height, engine::Texture::Paint paint, float ppu = kPpu) {
+  return engine::Sprite(engine::Texture::Deferred(width, height, std::move(paint)), ppu);
 }
 
 Color Scale(Color c, float k) {
@@ -182,56 +183,70 @@ PixelBuffer CaveArt::RockPixels(int size) {
 }
 
 engine::Sprite CaveArt::Rock(float cell) {
-  return ArtCache::Get("rock" + std::to_string(cell),
-                       [cell] { return Whole(RockPixels(Pixels(cell))); });
+  return ArtCache::Get("rock" + std::to_string(cell), [cell] {
+    int size = Pixels(cell);
+    return CaveSprite(size, size, [size] { return RockPixels(size); });
+  });
 }
 
 engine::Sprite CaveArt::Spike(float cell, bool rare) {
   return ArtCache::Get((rare ? "crystal" : "spike") + std::to_string(cell), [cell, rare] {
     int size = Pixels(cell);
-    float s = static_cast<float>(size);
-    PixelBuffer pixels(size, size);
-    if (rare) {
-      S::Glow(pixels, {s * 0.5f, s * 0.55f}, s * 0.5f, P::kCrystal.WithAlpha(0.45f));
-      DrawCrystal(pixels, s * 0.3f, s * 0.08f, s * 0.4f);
-      DrawCrystal(pixels, s * 0.72f, s * 0.08f, s * 0.5f);
-      DrawCrystal(pixels, s * 0.5f, s * 0.13f, s * 0.85f);
-    } else {
-      DrawSpike(pixels, s * 0.5f, s * 0.21f, s * 0.6f, P::kBone, P::kBoneShade);
-    }
-    return Whole(std::move(pixels));
+    return CaveSprite(size, size, [size, rare] {
+      float s = static_cast<float>(size);
+      PixelBuffer pixels(size, size);
+      if (rare) {
+        S::Glow(pixels, {s * 0.5f, s * 0.55f}, s * 0.5f, P::kCrystal.WithAlpha(0.45f));
+        DrawCrystal(pixels, s * 0.3f, s * 0.08f, s * 0.4f);
+        DrawCrystal(pixels, s * 0.72f, s * 0.08f, s * 0.5f);
+        DrawCrystal(pixels, s * 0.5f, s * 0.13f, s * 0.85f);
+      } else {
+        DrawSpike(pixels, s * 0.5f, s * 0.21f, s * 0.6f, P::kBone, P::kBoneShade);
+      }
+      return pixels;
+    });
   });
 }
 
 engine::Sprite CaveArt::Sky() {
   return ArtCache::Get("sky", [] {
-    PixelBuffer pixels(4, 64);
-    for (int y = 0; y < 64; ++y) {
-      float d = (static_cast<float>(y) + 0.5f - 32) / 32;
-      float light = 1 - 0.45f * d * d;
-      for (int x = 0; x < 4; ++x) S::Put(pixels, x, y, {light, light, light, 1});
-    }
-    return Whole(std::move(pixels), 1);
+    return CaveSprite(
+        4, 64,
+        [] {
+          PixelBuffer pixels(4, 64);
+          for (int y = 0; y < 64; ++y) {
+            float d = (static_cast<float>(y) + 0.5f - 32) / 32;
+            float light = 1 - 0.45f * d * d;
+            for (int x = 0; x < 4; ++x) S::Put(pixels, x, y, {light, light, light, 1});
+          }
+          return pixels;
+        },
+        1);
   });
 }
 
 engine::Sprite CaveArt::FarRock(float width, float height) {
   return ArtCache::Get("farrock" + std::to_string(width), [width, height] {
     int w = Pixels(width, kStripPixelsPerUnit), h = Pixels(height, kStripPixelsPerUnit);
-    float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    PixelBuffer pixels(w, h);
-    DrawSilhouette(pixels, MakeProfile(3, fh * 0.2f, fh * 0.22f, fh * 0.22f, 9, fw),
-                   MakeProfile(5, fh * 0.22f, fh * 0.22f, fh * 0.16f, 7, fw), P::kFarShade);
-    DrawSilhouette(pixels, MakeProfile(13, fh * 0.1f, fh * 0.12f, fh * 0.14f, 14, fw),
-                   MakeProfile(17, fh * 0.12f, fh * 0.14f, fh * 0.1f, 11, fw), P::kNearShade);
-    TileNoise place(64, 41);
-    for (int k = 0; k < 8; ++k) {
-      Vec2 at{place.At(k + 0.5f, 0.5f) * fw, fh * (0.3f + 0.4f * place.At(k + 0.5f, 2.5f))};
-      float r = 2.5f + 3 * place.At(k + 0.5f, 4.5f);
-      S::Glow(pixels, at, r * 2, P::kFirefly.WithAlpha(0.12f));
-      S::Glow(pixels, at, r * 0.6f, P::kFirefly);
-    }
-    return Whole(std::move(pixels), kStripPixelsPerUnit);
+    return CaveSprite(
+        w, h,
+        [w, h] {
+          float fw = static_cast<float>(w), fh = static_cast<float>(h);
+          PixelBuffer pixels(w, h);
+          DrawSilhouette(pixels, MakeProfile(3, fh * 0.2f, fh * 0.22f, fh * 0.22f, 9, fw),
+                         MakeProfile(5, fh * 0.22f, fh * 0.22f, fh * 0.16f, 7, fw), P::kFarShade);
+          DrawSilhouette(pixels, MakeProfile(13, fh * 0.1f, fh * 0.12f, fh * 0.14f, 14, fw),
+                         MakeProfile(17, fh * 0.12f, fh * 0.14f, fh * 0.1f, 11, fw), P::kNearShade);
+          TileNoise place(64, 41);
+          for (int k = 0; k < 8; ++k) {
+            Vec2 at{place.At(k + 0.5f, 0.5f) * fw, fh * (0.3f + 0.4f * place.At(k + 0.5f, 2.5f))};
+            float r = 2.5f + 3 * place.At(k + 0.5f, 4.5f);
+            S::Glow(pixels, at, r * 2, P::kFirefly.WithAlpha(0.12f));
+            S::Glow(pixels, at, r * 0.6f, P::kFirefly);
+          }
+          return pixels;
+        },
+        kStripPixelsPerUnit);
   });
 }
 
@@ -241,13 +256,17 @@ std::vector<engine::Sprite> CaveArt::TicleSkins(float size) {
   for (Color c : {P::kGold, P::kMint, P::kPink}) {
     skins.push_back(ArtCache::Get("ticle" + std::to_string(index++), [c, size] {
       int n = Pixels(size);
-      float r = static_cast<float>(n) * 0.5f;
-      Vec2 centre{r, r};
-      PixelBuffer pixels(n, n);
-      S::Glow(pixels, centre, r, c.WithAlpha(0.7f));
-      S::ShadedCircle(pixels, centre, r * 0.62f, Scale(c, 0.85f), Color::Lerp(c, P::kWhite, 0.45f));
-      S::Circle(pixels, centre + Vec2{-r * 0.2f, -r * 0.22f}, r * 0.14f, P::kWhite.WithAlpha(0.9f));
-      return Whole(std::move(pixels));
+      return CaveSprite(n, n, [c, n] {
+        float r = static_cast<float>(n) * 0.5f;
+        Vec2 centre{r, r};
+        PixelBuffer pixels(n, n);
+        S::Glow(pixels, centre, r, c.WithAlpha(0.7f));
+        S::ShadedCircle(pixels, centre, r * 0.62f, Scale(c, 0.85f),
+                        Color::Lerp(c, P::kWhite, 0.45f));
+        S::Circle(pixels, centre + Vec2{-r * 0.2f, -r * 0.22f}, r * 0.14f,
+                  P::kWhite.WithAlpha(0.9f));
+        return pixels;
+      });
     }));
   }
   return skins;
@@ -256,26 +275,28 @@ std::vector<engine::Sprite> CaveArt::TicleSkins(float size) {
 engine::Sprite CaveArt::GoalBand(float width, float height) {
   return ArtCache::Get("goal", [width, height] {
     int w = Pixels(width), h = Pixels(height);
-    float mid = static_cast<float>(w) * 0.5f;
-    PixelBuffer pixels(w, h);
-    for (int x = 0; x < w; ++x) {
-      float d = (static_cast<float>(x) + 0.5f - mid) / (mid * 0.45f);
-      Color glow = P::kGold.WithAlpha(0.22f * std::exp(-d * d));
-      for (int y = 0; y < h; ++y) S::Put(pixels, x, y, glow);
-    }
-    float step = 32 * kPpu;
-    for (float y = step * 0.25f; y < static_cast<float>(h); y += step) {
-      S::Segment(pixels, {mid, y}, {mid, y + step * 0.5f}, 3 * kPpu, P::kWhite.WithAlpha(0.75f));
-    }
-    for (float y = step * 2; y < static_cast<float>(h) - step; y += step * 5) {
-      float a = 7 * kPpu;
-      Color chevron = P::kGold.WithAlpha(0.85f);
-      S::Segment(pixels, {mid - a - 8, y - a}, {mid - 8, y}, 2.5f * kPpu, chevron);
-      S::Segment(pixels, {mid - a - 8, y + a}, {mid - 8, y}, 2.5f * kPpu, chevron);
-      S::Segment(pixels, {mid + 8, y - a}, {mid + a + 8, y}, 2.5f * kPpu, chevron);
-      S::Segment(pixels, {mid + 8, y + a}, {mid + a + 8, y}, 2.5f * kPpu, chevron);
-    }
-    return Whole(std::move(pixels));
+    return CaveSprite(w, h, [w, h] {
+      float mid = static_cast<float>(w) * 0.5f;
+      PixelBuffer pixels(w, h);
+      for (int x = 0; x < w; ++x) {
+        float d = (static_cast<float>(x) + 0.5f - mid) / (mid * 0.45f);
+        Color glow = P::kGold.WithAlpha(0.22f * std::exp(-d * d));
+        for (int y = 0; y < h; ++y) S::Put(pixels, x, y, glow);
+      }
+      float step = 32 * kPpu;
+      for (float y = step * 0.25f; y < static_cast<float>(h); y += step) {
+        S::Segment(pixels, {mid, y}, {mid, y + step * 0.5f}, 3 * kPpu, P::kWhite.WithAlpha(0.75f));
+      }
+      for (float y = step * 2; y < static_cast<float>(h) - step; y += step * 5) {
+        float a = 7 * kPpu;
+        Color chevron = P::kGold.WithAlpha(0.85f);
+        S::Segment(pixels, {mid - a - 8, y - a}, {mid - 8, y}, 2.5f * kPpu, chevron);
+        S::Segment(pixels, {mid - a - 8, y + a}, {mid - 8, y}, 2.5f * kPpu, chevron);
+        S::Segment(pixels, {mid + 8, y - a}, {mid + a + 8, y}, 2.5f * kPpu, chevron);
+        S::Segment(pixels, {mid + 8, y + a}, {mid + a + 8, y}, 2.5f * kPpu, chevron);
+      }
+      return pixels;
+    });
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "game/assets/art_cache.h"
@@ -23,6 +24,17 @@ constexpr float kPi = 3.14159265f;
 
 Vec2 U(float x, float y) {
   return {x * k, y * k};
+}
+
+// Painted when first drawn: no pick-up shows on the first screen.
+engine::Sprite PickupSprite(int width, int height, std::function<void(PixelBuffer&)> draw,
+                            float ppu = k) {
+  auto texture = engine::Texture::Deferred(width, height, [width, height, draw = std::move(draw)] {
+    PixelBuffer px(width, height);
+    draw(px);
+    return px;
+  });
+  return engine::Sprite(std::move(texture), ppu);
 }
 
 Color Tint(Type type) {
@@ -132,54 +144,56 @@ void PlusOne(PixelBuffer& px, float grow, Color color) {
 
 engine::Sprite PickupArt::Powerup(Type type) {
   return ArtCache::Get("powerup" + std::to_string(static_cast<int>(type)), [type] {
-    PixelBuffer px(static_cast<int>(48 * k), static_cast<int>(48 * k));
-    Color tint = Tint(type);
-    Vec2 c = U(24, 24);
-    S::Glow(px, c, kPowerupRadius * k, tint.WithAlpha(0.65f));
-    S::Circle(px, c, 20 * k, P::kWhite);
-    S::ShadedCircle(px, c, 18 * k, Darker(tint, 0.6f), Color::Lerp(tint, P::kWhite, 0.3f));
-    S::Segment(px, U(17, 13), U(31, 13), 5 * k, P::kWhite.WithAlpha(0.22f));
-    Sign(px, type, U(0.8f, 1.2f), P::kOutline.WithAlpha(0.35f));
-    Sign(px, type, {0, 0}, P::kWhite);
-    return engine::Sprite(engine::Texture::Create(std::move(px)), k);
+    return PickupSprite(static_cast<int>(48 * k), static_cast<int>(48 * k), [=](PixelBuffer& px) {
+      Color tint = Tint(type);
+      Vec2 c = U(24, 24);
+      S::Glow(px, c, kPowerupRadius * k, tint.WithAlpha(0.65f));
+      S::Circle(px, c, 20 * k, P::kWhite);
+      S::ShadedCircle(px, c, 18 * k, Darker(tint, 0.6f), Color::Lerp(tint, P::kWhite, 0.3f));
+      S::Segment(px, U(17, 13), U(31, 13), 5 * k, P::kWhite.WithAlpha(0.22f));
+      Sign(px, type, U(0.8f, 1.2f), P::kOutline.WithAlpha(0.35f));
+      Sign(px, type, {0, 0}, P::kWhite);
+    });
   });
 }
 
 engine::Sprite PickupArt::GotOne() {
   return ArtCache::Get("gotone", [] {
-    PixelBuffer px(static_cast<int>(44 * k), static_cast<int>(32 * k));
-    PlusOne(px, 1.5f * k, P::kOutline);
-    PlusOne(px, 0, P::kGold);
-    S::RoundedRect(px, U(3, 14), U(18, 1.5f), 0.5f * k, P::kWhite.WithAlpha(0.55f));
-    S::RoundedRect(px, U(29.5f, 6), U(1.5f, 21), 0.5f * k, P::kWhite.WithAlpha(0.55f));
-    return engine::Sprite(engine::Texture::Create(std::move(px)), k);
+    return PickupSprite(static_cast<int>(44 * k), static_cast<int>(32 * k), [=](PixelBuffer& px) {
+      PlusOne(px, 1.5f * k, P::kOutline);
+      PlusOne(px, 0, P::kGold);
+      S::RoundedRect(px, U(3, 14), U(18, 1.5f), 0.5f * k, P::kWhite.WithAlpha(0.55f));
+      S::RoundedRect(px, U(29.5f, 6), U(1.5f, 21), 0.5f * k, P::kWhite.WithAlpha(0.55f));
+    });
   });
 }
 
 std::shared_ptr<engine::Texture> PickupArt::Arrow() {
-  return ArtCache::Get("arrow",
-                       [] {
-                         PixelBuffer px(static_cast<int>(64 * k), static_cast<int>(64 * k));
-                         for (auto [width, color] : {std::pair{20.0f, P::kWhite.WithAlpha(0.1f)},
-                                                     std::pair{15.0f, P::kWhite.WithAlpha(0.15f)},
-                                                     std::pair{8.0f, P::kWhite}}) {
-                           for (float x : {8.0f, 30.0f}) {
-                             S::Segment(px, U(x, 14), U(x + 20, 32), width * k, color);
-                             S::Segment(px, U(x, 50), U(x + 20, 32), width * k, color);
-                           }
-                         }
-                         return engine::Sprite(engine::Texture::Create(std::move(px)), k);
-                       })
+  return ArtCache::Get(
+             "arrow",
+             [] {
+               return PickupSprite(
+                   static_cast<int>(64 * k), static_cast<int>(64 * k), [=](PixelBuffer& px) {
+                     for (auto [width, color] : {std::pair{20.0f, P::kWhite.WithAlpha(0.1f)},
+                                                 std::pair{15.0f, P::kWhite.WithAlpha(0.15f)},
+                                                 std::pair{8.0f, P::kWhite}}) {
+                       for (float x : {8.0f, 30.0f}) {
+                         S::Segment(px, U(x, 14), U(x + 20, 32), width * k, color);
+                         S::Segment(px, U(x, 50), U(x + 20, 32), width * k, color);
+                       }
+                     }
+                   });
+             })
       .texture();
 }
 
 std::shared_ptr<engine::Texture> PickupArt::Spark() {
   return ArtCache::Get("spark",
                        [] {
-                         PixelBuffer px(32, 32);
-                         S::Glow(px, {16, 16}, 16, P::kWhite.WithAlpha(0.6f));
-                         S::Glow(px, {16, 16}, 7, P::kWhite);
-                         return engine::Sprite(engine::Texture::Create(std::move(px)), k);
+                         return PickupSprite(32, 32, [=](PixelBuffer& px) {
+                           S::Glow(px, {16, 16}, 16, P::kWhite.WithAlpha(0.6f));
+                           S::Glow(px, {16, 16}, 7, P::kWhite);
+                         });
                        })
       .texture();
 }

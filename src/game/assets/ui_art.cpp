@@ -15,8 +15,9 @@ using engine::PixelBuffer;
 using engine::PixelPainter;
 using engine::Vec2;
 
-engine::Sprite Make(PixelBuffer pixels) {
-  return engine::Sprite(engine::Texture::Create(std::move(pixels)));
+// Painted when first drawn, so a screen costs only the icons it shows.
+engine::Sprite UiSprite(int width, int height, engine::Texture::Paint paint) {
+  return engine::Sprite(engine::Texture::Deferred(width, height, std::move(paint)));
 }
 
 bool InPolygon(const std::array<Vec2, 10>& poly, Vec2 p) {
@@ -72,117 +73,145 @@ PixelBuffer Speaker() {
 // Two pixels of flat middle between round ends as tall as the tallest button.
 engine::Sprite UiArt::Plate() {
   return ArtCache::Get("ui-plate", [] {
-    PixelBuffer pixels(130, 130);
-    PixelPainter::FillRoundedRect(pixels, 0, 0, 130, 130, 64, Color::White());
-    return Make(std::move(pixels)).setBorder({64, 64, 64, 64});
+    return UiSprite(130, 130,
+                    [] {
+                      PixelBuffer pixels(130, 130);
+                      PixelPainter::FillRoundedRect(pixels, 0, 0, 130, 130, 64, Color::White());
+                      return pixels;
+                    })
+        .setBorder({64, 64, 64, 64});
   });
 }
 
 engine::Sprite UiArt::Card() {
   return ArtCache::Get("ui-card", [] {
-    PixelBuffer pixels(64, 64);
-    PixelPainter::FillRoundedRect(pixels, 0, 0, 64, 64, 20, Color::White());
-    return Make(std::move(pixels)).setBorder({24, 24, 24, 24});
+    return UiSprite(64, 64,
+                    [] {
+                      PixelBuffer pixels(64, 64);
+                      PixelPainter::FillRoundedRect(pixels, 0, 0, 64, 64, 20, Color::White());
+                      return pixels;
+                    })
+        .setBorder({24, 24, 24, 24});
   });
 }
 
 engine::Sprite UiArt::Star() {
-  return ArtCache::Get("ui-star", [] { return Make(StarPixels(32, 0.45f, Color::White())); });
+  return ArtCache::Get("ui-star", [] {
+    return UiSprite(32, 32, [] { return StarPixels(32, 0.45f, Color::White()); });
+  });
 }
 
 engine::Sprite UiArt::EmptyStar() {
   return ArtCache::Get("ui-empty-star", [] {
-    return Make(StarPixels(32, 0.45f, {1, 1, 1, 0.3f}));
+    return UiSprite(32, 32, [] { return StarPixels(32, 0.45f, {1, 1, 1, 0.3f}); });
   });
 }
 
 engine::Sprite UiArt::Padlock() {
   return ArtCache::Get("ui-padlock", [] {
-    PixelBuffer pixels(40, 48);
-    PixelPainter::Ring(pixels, {20, 18}, 12, 5, Color::White());
-    PixelPainter::FillRoundedRect(pixels, 4, 20, 32, 26, 5, Color::White());
-    PixelPainter::FillCircle(pixels, {20, 32}, 4, {0.2f, 0.2f, 0.2f, 1});
-    return Make(std::move(pixels));
+    return UiSprite(40, 48, [] {
+      PixelBuffer pixels(40, 48);
+      PixelPainter::Ring(pixels, {20, 18}, 12, 5, Color::White());
+      PixelPainter::FillRoundedRect(pixels, 4, 20, 32, 26, 5, Color::White());
+      PixelPainter::FillCircle(pixels, {20, 32}, 4, {0.2f, 0.2f, 0.2f, 1});
+      return pixels;
+    });
   });
 }
 
 engine::Sprite UiArt::SoundFull() {
   return ArtCache::Get("ui-sound-full", [] {
-    PixelBuffer pixels = Speaker();
-    PixelPainter::Ring(pixels, {30, 32}, 16, 3, Color::White());
-    PixelPainter::Ring(pixels, {30, 32}, 26, 3, Color::White());
-    PixelPainter::FillRoundedRect(pixels, 0, 0, 36, 64, 0, Color::Clear());
-    PixelBuffer speaker = Speaker();
-    for (int y = 0; y < 64; ++y) {
-      for (int x = 0; x < 36; ++x) pixels.Set(x, y, speaker.Get(x, y));
-    }
-    return Make(std::move(pixels));
+    return UiSprite(64, 64, [] {
+      PixelBuffer pixels = Speaker();
+      PixelPainter::Ring(pixels, {30, 32}, 16, 3, Color::White());
+      PixelPainter::Ring(pixels, {30, 32}, 26, 3, Color::White());
+      PixelPainter::FillRoundedRect(pixels, 0, 0, 36, 64, 0, Color::Clear());
+      PixelBuffer speaker = Speaker();
+      for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 36; ++x) pixels.Set(x, y, speaker.Get(x, y));
+      }
+      return pixels;
+    });
   });
 }
 
 engine::Sprite UiArt::SoundEffectsOnly() {
   return ArtCache::Get("ui-sound-effects-only", [] {
-    PixelBuffer pixels = Speaker();
-    PixelPainter::FillCircle(pixels, {46, 32}, 5, Color::White());
-    return Make(std::move(pixels));
+    return UiSprite(64, 64, [] {
+      PixelBuffer pixels = Speaker();
+      PixelPainter::FillCircle(pixels, {46, 32}, 5, Color::White());
+      return pixels;
+    });
   });
 }
 
 engine::Sprite UiArt::SoundOff() {
   return ArtCache::Get("ui-sound-off", [] {
-    PixelBuffer pixels = Speaker();
-    Bar(pixels, {40, 22}, {58, 42}, 2.5f, Color::White());
-    Bar(pixels, {58, 22}, {40, 42}, 2.5f, Color::White());
-    return Make(std::move(pixels));
+    return UiSprite(64, 64, [] {
+      PixelBuffer pixels = Speaker();
+      Bar(pixels, {40, 22}, {58, 42}, 2.5f, Color::White());
+      Bar(pixels, {58, 22}, {40, 42}, 2.5f, Color::White());
+      return pixels;
+    });
   });
 }
 
 engine::Sprite UiArt::SongIcon() {
   return ArtCache::Get("ui-song-icon", [] {
-    PixelBuffer pixels(64, 64);
-    PixelPainter::FillCircle(pixels, {20, 48}, 9, Color::White());
-    PixelPainter::FillCircle(pixels, {46, 42}, 9, Color::White());
-    Bar(pixels, {28, 48}, {28, 12}, 2.5f, Color::White());
-    Bar(pixels, {54, 42}, {54, 6}, 2.5f, Color::White());
-    Bar(pixels, {28, 12}, {54, 6}, 4, Color::White());
-    return Make(std::move(pixels));
+    return UiSprite(64, 64, [] {
+      PixelBuffer pixels(64, 64);
+      PixelPainter::FillCircle(pixels, {20, 48}, 9, Color::White());
+      PixelPainter::FillCircle(pixels, {46, 42}, 9, Color::White());
+      Bar(pixels, {28, 48}, {28, 12}, 2.5f, Color::White());
+      Bar(pixels, {54, 42}, {54, 6}, 2.5f, Color::White());
+      Bar(pixels, {28, 12}, {54, 6}, 4, Color::White());
+      return pixels;
+    });
   });
 }
 
 engine::Sprite UiArt::SkinIcon() {
   return ArtCache::Get("ui-skin-icon", [] {
-    PixelBuffer pixels(64, 64);
-    PixelPainter::FillCircle(pixels, {32, 32}, 28, Color::White());
-    PixelPainter::FillCircle(pixels, {24, 26}, 5, {0.2f, 0.2f, 0.2f, 1});
-    PixelPainter::FillCircle(pixels, {40, 26}, 5, {0.2f, 0.2f, 0.2f, 1});
-    Bar(pixels, {22, 42}, {42, 42}, 3, {0.2f, 0.2f, 0.2f, 1});
-    return Make(std::move(pixels));
+    return UiSprite(64, 64, [] {
+      PixelBuffer pixels(64, 64);
+      PixelPainter::FillCircle(pixels, {32, 32}, 28, Color::White());
+      PixelPainter::FillCircle(pixels, {24, 26}, 5, {0.2f, 0.2f, 0.2f, 1});
+      PixelPainter::FillCircle(pixels, {40, 26}, 5, {0.2f, 0.2f, 0.2f, 1});
+      Bar(pixels, {22, 42}, {42, 42}, 3, {0.2f, 0.2f, 0.2f, 1});
+      return pixels;
+    });
   });
 }
 
 engine::Sprite UiArt::Shadow() {
   return ArtCache::Get("ui-shadow", [] {
-    PixelBuffer pixels(96, 96);
-    PixelPainter::RadialGlow(pixels, {0, 0, 0, 0.55f});
-    return Make(std::move(pixels));
+    return UiSprite(96, 96, [] {
+      PixelBuffer pixels(96, 96);
+      PixelPainter::RadialGlow(pixels, {0, 0, 0, 0.55f});
+      return pixels;
+    });
   });
 }
 
 engine::Sprite UiArt::CheckMark() {
   return ArtCache::Get("ui-check-mark", [] {
-    PixelBuffer pixels(48, 48);
-    Bar(pixels, {10, 26}, {20, 36}, 4, Color::White());
-    Bar(pixels, {20, 36}, {40, 12}, 4, Color::White());
-    return Make(std::move(pixels));
+    return UiSprite(48, 48, [] {
+      PixelBuffer pixels(48, 48);
+      Bar(pixels, {10, 26}, {20, 36}, 4, Color::White());
+      Bar(pixels, {20, 36}, {40, 12}, 4, Color::White());
+      return pixels;
+    });
   });
 }
 
 engine::Sprite UiArt::Pause() {
   return ArtCache::Get("ui-pause", [] {
-    PixelBuffer pixels(48, 48);
-    PixelPainter::FillRoundedRect(pixels, 10, 8, 10, 32, 3, Color::White());
-    PixelPainter::FillRoundedRect(pixels, 28, 8, 10, 32, 3, Color::White());
-    return Make(std::move(pixels));
+    return UiSprite(48, 48, [] {
+      PixelBuffer pixels(48, 48);
+      PixelPainter::FillRoundedRect(pixels, 10, 8, 10, 32, 3, Color::White());
+      PixelPainter::FillRoundedRect(pixels, 28, 8, 10, 32, 3, Color::White());
+      return pixels;
+    });
   });
 }
 

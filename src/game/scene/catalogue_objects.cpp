@@ -1,8 +1,10 @@
 #include "game/scene/catalogue_objects.h"
 
 #include <array>
+#include <string>
 
 #include "engine/audio/track/track_library.h"
+#include "game/assets/art_cache.h"
 #include "game/assets/ball_art.h"
 #include "game/assets/songs/song_catalogue.h"
 #include "game/balls/hero.h"
@@ -43,6 +45,12 @@ const std::array<SkinRecipe, 13> kSkins{{
     {"legend", 4, {{1, 0.84f, 0.2f}, {1, 1, 0.85f}, Pattern::Star}, {1, 0.95f, 0.5f}},
 }};
 
+// Kept with the rest of the art, so a window paints it ahead of the picker's first showing.
+engine::Sprite SkinArt(const SkinRecipe& recipe, int size) {
+  return ArtCache::Get("skin-" + std::string(recipe.name) + "-" + std::to_string(size),
+                       [&recipe, size] { return BallArt::Skin(recipe.look, size); });
+}
+
 }  // namespace
 
 void CatalogueObjects::Build(engine::Scene& scene) {
@@ -60,8 +68,8 @@ void CatalogueObjects::BuildSkins(engine::Scene& scene) {
     SkinsManager::SkinDTO skin;
     skin.name = recipe.name;
     skin.stars = recipe.stars;
-    skin.game_skin = BallArt::Skin(recipe.look, gameSize);
-    skin.list_skin = BallArt::Skin(recipe.look, kListSkinSize);
+    skin.game_skin = SkinArt(recipe, gameSize);
+    skin.list_skin = SkinArt(recipe, kListSkinSize);
     skin.trail_color = recipe.trail;
     skin.unlocked = skin.name == "default";
     manager.skins.push_back(std::move(skin));
