@@ -1,7 +1,8 @@
 // Streaming a synthesised song (four drum voices, bass, lead and chords) and the default game song
 // for one second of 48 kHz stereo output through a looping source; starting one of the game's songs
-// (long pad tails ring over its loop's start), as a song pick-up does, making its clip, and making
-// the clips of all eight catalogue songs, as the game does while it starts.
+// (long pad tails ring over its loop's start), as a song pick-up does, making its clip and opening
+// its first stream (where the tails are rung once), and making the clips of all eight catalogue
+// songs, as the game does while it starts.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -92,7 +93,10 @@ BENCHMARK(BM_StartGameSong)->Unit(benchmark::kMicrosecond);
 
 void BM_MakeGameSongClip(benchmark::State& state) {
   Song song = DeepCave();
-  for (auto _ : state) benchmark::DoNotOptimize(Sequencer::MakeClip("deep_cave", song, 48000));
+  for (auto _ : state) {
+    auto clip = Sequencer::MakeClip("deep_cave", song, 48000);
+    benchmark::DoNotOptimize(clip->OpenStream());
+  }
 }
 BENCHMARK(BM_MakeGameSongClip)->Unit(benchmark::kMillisecond);
 

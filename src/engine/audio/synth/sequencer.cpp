@@ -32,7 +32,6 @@ Sequencer::Sequencer(const Song& song, int sampleRate)
   for (std::size_t i = 0; i < notes_.size(); ++i) notes_[i].params.seed = i + 1;
   std::stable_sort(onsets_.begin(), onsets_.end(),
                    [](const auto& a, const auto& b) { return a.time < b.time; });
-  Ring(0, ringing_at_start_);
 }
 
 std::shared_ptr<const AudioClip> Sequencer::MakeClip(std::string name, const Song& song,
@@ -54,6 +53,7 @@ bool Sequencer::Reopen(ClipStream& stream) const {
 
 void Sequencer::RingingAt(std::int64_t frame, std::vector<Voice>& voices) const {
   if (frame == 0) {
+    std::call_once(ringing_at_start_made_, [this] { Ring(0, ringing_at_start_); });
     voices = ringing_at_start_;
     return;
   }

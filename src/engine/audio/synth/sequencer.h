@@ -3,6 +3,7 @@
 // end sound over its start, so any position renders the same however it is reached.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,10 @@ class Sequencer : public ClipGenerator {
   std::int64_t loop_frames_;
   std::vector<SequencedNote> notes_;
   std::vector<Onset> onsets_;
-  // Every play starts here: moving the long tails on is done once, not at each start.
-  std::vector<Voice> ringing_at_start_;
+  // Every play starts here: moving the long tails on is done once, at the first play rather
+  // than at each start, and not for the songs of the catalogue that are never played.
+  mutable std::once_flag ringing_at_start_made_;
+  mutable std::vector<Voice> ringing_at_start_;
 };
 
 }  // namespace engine
