@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <iostream>
 
 #include "app/bot/autoplay.h"
@@ -28,9 +29,14 @@ namespace app {
 
 namespace {
 // One line saying what is wrong with what was given, and status 2.
-int InputError(const std::string& error) {
+int InputError(const std::string& error, int status = 2) {
   std::cerr << "quibbo: " << error << "\n";
-  return 2;
+  return status;
+}
+
+// Checked before anything is made, so a run that cannot draw its text writes nothing anywhere.
+std::string FontsMissing() {
+  return engine::FontLibrary::Located().error;
 }
 
 int UsageError(const std::string& error) {
@@ -97,12 +103,9 @@ int QuibboApp::Run(const std::vector<std::string>& args) {
     std::cout << "quibbo " QUIBBO_VERSION "\n";
     return 0;
   }
-  // Before anything is made, so a run that cannot draw its text writes nothing anywhere.
-  if (const std::string& error = engine::FontLibrary::Located().error; !error.empty()) {
-    std::cerr << "quibbo: " << error << "\n";
-    return 1;
-  }
-  return options.headless ? RunHeadless(options) : RunWindow(options);
+  if (!options.headless) return RunWindow(options);
+  if (std::string error = FontsMissing(); !error.empty()) return InputError(error, 1);
+  return RunHeadless(options);
 }
 
 int QuibboApp::RunHeadless(Options options) {
@@ -186,12 +189,15 @@ int QuibboApp::Record(const Options& options, long frames, const std::map<long, 
 }
 
 int QuibboApp::RunWindow(const Options& options) {
+  // Looked up while the window opens, which takes longer.
+  std::future<std::string> fonts = std::async(std::launch::async, &FontsMissing);
   WindowDriver window;
   if (!window.Open(options)) {
     std::cerr << "quibbo: cannot open a window: " << window.error()
               << "\nRun 'quibbo --headless --autoplay' to play without a display.\n";
     return 1;
   }
+  if (std::string error = fonts.get(); !error.empty()) return InputError(error, 1);
   engine::Runtime runtime(RuntimeOptionsFor(options));
   window.Attach(runtime);
   ApplyGameOptions(options);

@@ -40,6 +40,11 @@ TEST(BadInputTest, RefusesInOneLineAndWritesNothing) {
        "FONTCONFIG_FILE=" + Quote(noFonts) + " ",
        1,
        "quibbo: cannot find the font DejaVu Sans; install the fonts-dejavu-core package"},
+      // A window looks the fonts up while it opens, and still stops before making anything.
+      {{"--frames", "10"},
+       "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy FONTCONFIG_FILE=" + Quote(noFonts) + " ",
+       1,
+       "quibbo: cannot find the font DejaVu Sans; install the fonts-dejavu-core package"},
   };
   for (const Case& c : cases) {
     std::string data = folder + "/data";
