@@ -36,8 +36,11 @@ void FillCount::FillRect(const ScreenRect& rect, Color color) {
   target_->FillRect(rect, color);
 }
 
+// A texture's clear parts are left out of its copy (see TextureCells): counted as evenly
+// spread, which holds for a texture drawn whole.
 void FillCount::DrawQuad(const Texture* texture, const Quad& corners, ScreenRect uv, Color tint) {
-  pixels_ += ClippedArea::Of(corners, Visible());
+  float share = texture ? texture->cells().drawnShare() : 1;
+  pixels_ += ClippedArea::Of(corners, Visible()) * share;
   target_->DrawQuad(texture, corners, uv, tint);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A backend in front of another that hands every call on and counts the pixels it covers on
 // screen (inside the output and the clip), so a report can tell how many screens of pixels a
-// frame fills. Blending and texture make no difference to the count.
+// frame fills. Blending and texture make no difference to the count; the clear parts a large
+// texture's copy leaves out do.
 #include <memory>
 
 #include "engine/render/render_backend.h"

@@ -87,7 +87,14 @@ TextureCells TextureCells::Of(const PixelBuffer& pixels) {
     }
     std::swap(open, next);
   }
-  if (!saves) cells.pieces_.clear();
+  if (!saves) {
+    cells.pieces_.clear();
+    return cells;
+  }
+  double drawn = 0;
+  for (const Piece& p : cells.pieces_) drawn += static_cast<double>(p.w) * p.h;
+  cells.drawn_share_ =
+      static_cast<float>(drawn / (static_cast<double>(pixels.width()) * pixels.height()));
   return cells;
 }
 

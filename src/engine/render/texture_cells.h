@@ -31,9 +31,12 @@ class TextureCells {
   bool empty() const { return pieces_.empty(); }
   // Every drawn part once; the clear parts are left out.
   const std::vector<Piece>& pieces() const { return pieces_; }
+  // The part of the texture's area the pieces cover: 1 when it is drawn whole.
+  float drawnShare() const { return drawn_share_; }
 
  private:
   std::vector<Piece> pieces_;
+  float drawn_share_ = 1;
 };
 
 }  // namespace engine

@@ -110,6 +110,7 @@ TEST(TextureCellsTest, LeavesOutClearPartsAndFillsFlatOnes) {
   // clear column next to the right half, the red's first column and its last row.
   EXPECT_EQ(flat, 112L * 112);
   EXPECT_EQ(flat + mixed, 144L * 256);
+  EXPECT_FLOAT_EQ(cells.drawnShare(), 144.0f / 256);
   EXPECT_LE(cells.pieces().size(), 6u) << "runs join into rectangles";
   EXPECT_TRUE(TextureCells::Of(PixelBuffer(64, 64)).empty()) << "small textures stay whole";
 }

@@ -61,10 +61,19 @@ TEST(FillCountTest, SumsWhatEachCallCoversOnScreenAndDrawsIt) {
   count.DrawTriangles(nullptr, vertices, indices);
   EXPECT_EQ(count.pixels(), 5600 + 750);
   count.SetClip(std::nullopt);
+  // Clear on its left half (and a ring of texels round the rest): that part is not drawn.
+  engine::PixelBuffer halfClear(256, 256);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 128; x < 256; ++x) halfClear.Set(x, y, Color::White());
+  }
+  auto texture = engine::Texture::Create(halfClear);
+  count.DrawQuad(texture.get(), {Vec2{0, 0}, {100, 0}, {100, 50}, {0, 50}}, {0, 0, 1, 1},
+                 Color::White());
+  EXPECT_NEAR(count.pixels(), 6350 + 5000 * 144.0 / 256, 0.5);
   engine::PixelBuffer picture = count.ReadPixels();
   EXPECT_EQ(picture.Get(95, 5), Color::White());
-  EXPECT_EQ(picture.Get(25, 5), Color::White());
-  EXPECT_EQ(picture.Get(75, 5), Color::Black());
+  EXPECT_EQ(picture.Get(25, 45), Color::Black()) << "under the clear half";
+  EXPECT_EQ(picture.Get(75, 45), Color::White());
 }
 
 }  // namespace
