@@ -18,6 +18,7 @@
 #include "app/report/music_tally.h"
 #include "app/report/run_probe.h"
 #include "app/report/run_tally.h"
+#include "engine/platform/beside_work.h"
 #include "engine/platform/music_folder.h"
 #include "engine/render/font_library.h"
 #include "game/collections/songs_manager.h"
@@ -190,7 +191,7 @@ int QuibboApp::Record(const Options& options, long frames, const std::map<long, 
 
 int QuibboApp::RunWindow(const Options& options) {
   // Looked up while the window opens, which takes longer.
-  std::future<std::string> fonts = std::async(std::launch::async, &FontsMissing);
+  std::future<std::string> fonts = engine::StartBeside(&FontsMissing);
   WindowDriver window;
   if (!window.Open(options)) {
     std::cerr << "quibbo: cannot open a window: " << window.error()
