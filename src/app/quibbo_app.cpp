@@ -1,5 +1,6 @@
 #include "app/quibbo_app.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -149,7 +150,8 @@ int QuibboApp::RunHeadless(Options options) {
   summary.Add("frames", static_cast<std::int64_t>(frames));
   if (const game::GameManager* run = game::GameManager::instance()) {
     summary.Add("score", static_cast<std::int64_t>(run->score));
-    summary.Add("best", static_cast<std::int64_t>(run->best));
+    // A run still going when the game stops keeps its score as the best, as the save does.
+    summary.Add("best", static_cast<std::int64_t>(std::max(run->best, run->score)));
   }
   summary.Add("chunks", static_cast<std::int64_t>(chunks.chunks()));
   summary.Add("peak_balls", static_cast<std::int64_t>(tally.peakBalls()));

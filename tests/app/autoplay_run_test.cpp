@@ -36,7 +36,10 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRun) {
   EXPECT_EQ(facts["frames"], "3600");
   // The bot got past the title and lost balls, so it played and retried.
   EXPECT_GE(std::stoi(facts["deaths"]), 1) << first.out;
-  EXPECT_TRUE(first.Summary().contains("frame_ms_p50"));
+  auto summary = first.Summary();
+  EXPECT_TRUE(summary.contains("frame_ms_p50"));
+  // The run still going at the end counts towards the best, as the save keeps it.
+  EXPECT_GE(std::stoi(summary["best"]), std::stoi(summary["score"])) << first.out;
 }
 
 TEST(AutoplayRunTest, ARecordedRunReplaysWithoutTheBot) {
