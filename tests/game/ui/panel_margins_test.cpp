@@ -138,13 +138,6 @@ class PanelMarginsTest : public ::testing::TestWithParam<Size> {
   PanelMarginsTest() { engine::StaticValueRegistry::ResetAll(); }
   ~PanelMarginsTest() override { engine::StaticValueRegistry::ResetAll(); }
 
-  static void Frames(engine::Runtime& runtime, int count) {
-    for (int i = 0; i < count; ++i) {
-      runtime.scene().input().BeginFrame();
-      runtime.scene().RunFrame(1.0f / 60);
-    }
-  }
-
   // The visible texts and controls of one panel, cut to the list they scroll in; and its card.
   static std::vector<Piece> Pieces(engine::UiSystem& ui, const Layout& layout, Box& card) {
     std::vector<Piece> pieces;
@@ -221,7 +214,7 @@ TEST_P(PanelMarginsTest, TextsAndControlsKeepClearOfEachOtherAndOfTheirCard) {
   engine::Runtime runtime(options);
   runtime.scene().SetBuilder(game::GameScene::Build);
   runtime.scene().Load();
-  Frames(runtime, 2);
+  RunFrames(runtime, 2);
   std::vector<ScreenStop> tour = ScreenTour();
   tour.push_back({"leaderboard", [](game::GuiManager& g) {
                     g.OnButtonClick("btn-panel-songs-close");
@@ -232,7 +225,7 @@ TEST_P(PanelMarginsTest, TextsAndControlsKeepClearOfEachOtherAndOfTheirCard) {
                   }});
   for (const ScreenStop& screen : tour) {
     screen.show(*game::GuiManager::instance());
-    Frames(runtime, 40);
+    RunFrames(runtime, 40);
     ExpectClearSpace(runtime, screen.name);
   }
 }

@@ -45,13 +45,6 @@ class ScreenShotsTest : public ::testing::TestWithParam<Size> {
   ScreenShotsTest() { engine::StaticValueRegistry::ResetAll(); }
   ~ScreenShotsTest() override { engine::StaticValueRegistry::ResetAll(); }
 
-  static void Frames(engine::Runtime& runtime, int count) {
-    for (int i = 0; i < count; ++i) {
-      runtime.scene().input().BeginFrame();
-      runtime.scene().RunFrame(1.0f / 60);
-    }
-  }
-
   static std::string PanelOf(const engine::UiElement& e) {
     engine::Transform* root = &e.rect->transform();
     while (root->parent()) root = root->parent();
@@ -129,12 +122,12 @@ TEST_P(ScreenShotsTest, EveryScreenFitsAndCanBeCaptured) {
   engine::Runtime runtime(options);
   runtime.scene().SetBuilder(game::GameScene::Build);
   runtime.scene().Load();
-  Frames(runtime, 2);
+  RunFrames(runtime, 2);
   const char* write = std::getenv("QUIBBO_WRITE_SCREENS");
   std::filesystem::path out = std::filesystem::path(QUIBBO_SOURCE_DIR) / "docs" / "screens";
   for (const ScreenStop& screen : ScreenTour()) {
     screen.show(*game::GuiManager::instance());
-    Frames(runtime, 40);
+    RunFrames(runtime, 40);
     ExpectTextsFit(runtime, screen.name);
     ExpectButtonsApart(runtime, screen.name);
     std::string file = std::string(screen.name) + "-" + std::to_string(size.width) + "x" +
@@ -143,7 +136,7 @@ TEST_P(ScreenShotsTest, EveryScreenFitsAndCanBeCaptured) {
     bool written = false;
     runtime.renderer().CaptureScreenshot(path,
                                          [&written](bool ok, const std::string&) { written = ok; });
-    Frames(runtime, 1);
+    RunFrames(runtime, 1);
     EXPECT_TRUE(written) << path;
   }
 }

@@ -4,9 +4,18 @@
 #include <functional>
 #include <vector>
 
+#include "engine/runtime/runtime.h"
 #include "game/collections/skins_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/ui/gui_manager.h"
+
+// Runs the scene as a player's frames at 60 Hz, so tweens and layouts settle between stops.
+inline void RunFrames(engine::Runtime& runtime, int count) {
+  for (int i = 0; i < count; ++i) {
+    runtime.scene().input().BeginFrame();
+    runtime.scene().RunFrame(1.0f / 60);
+  }
+}
 
 struct ScreenStop {
   const char* name;
